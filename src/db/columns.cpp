@@ -1,0 +1,42 @@
+#include "db/columns.h"
+
+#include <cstring>
+
+namespace zar {
+namespace {
+
+template <class Integer>
+Integer load(Field bytes) {
+  Integer value;
+  std::memcpy(&value, bytes.data(), sizeof value);
+  return value;
+}
+
+template <class Integer>
+void store(std::span<char> bytes, Integer value) {
+  std::memcpy(bytes.data(), &value, sizeof value);
+}
+
+}  // namespace
+
+std::string_view Column::text(const void* record) const {
+  return kind == ColumnKind::kVarchar ? first_word(bytes(record)) : trimmed(bytes(record));
+}
+
+void Column::set_text(void* record, std::string_view text) const {
+  assign_padded(bytes(record), text);
+}
+
+int32_t Column::number(const void* record) const {
+  return kind == ColumnKind::kInt16 ? load<int16_t>(bytes(record)) : load<int32_t>(bytes(record));
+}
+
+void Column::set_number(void* record, int32_t number) const {
+  if (kind == ColumnKind::kInt16) {
+    store(bytes(record), static_cast<int16_t>(number));
+  } else {
+    store(bytes(record), number);
+  }
+}
+
+}  // namespace zar
