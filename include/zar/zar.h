@@ -5,5 +5,7 @@
 #include "zar/apimsgc.h"
 #include "zar/feedback.h"
 #include "zar/records.h"
+#include "zar/zardb.h"
+#include "zar/zargpa.h"
 
 #endif

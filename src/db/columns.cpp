@@ -1,23 +1,8 @@
 #include "db/columns.h"
 
-#include <cstring>
+#include "runtime/numbers.h"
 
 namespace zar {
-namespace {
-
-template <class Integer>
-Integer load(Field bytes) {
-  Integer value;
-  std::memcpy(&value, bytes.data(), sizeof value);
-  return value;
-}
-
-template <class Integer>
-void store(std::span<char> bytes, Integer value) {
-  std::memcpy(bytes.data(), &value, sizeof value);
-}
-
-}  // namespace
 
 std::string_view Column::text(const void* record) const {
   return kind == ColumnKind::kVarchar ? first_word(bytes(record)) : trimmed(bytes(record));
@@ -28,14 +13,15 @@ void Column::set_text(void* record, std::string_view text) const {
 }
 
 int32_t Column::number(const void* record) const {
-  return kind == ColumnKind::kInt16 ? load<int16_t>(bytes(record)) : load<int32_t>(bytes(record));
+  return kind == ColumnKind::kInt16 ? load<int16_t>(bytes(record).data())
+                                    : load<int32_t>(bytes(record).data());
 }
 
 void Column::set_number(void* record, int32_t number) const {
   if (kind == ColumnKind::kInt16) {
-    store(bytes(record), static_cast<int16_t>(number));
+    store(bytes(record).data(), static_cast<int16_t>(number));
   } else {
-    store(bytes(record), number);
+    store(bytes(record).data(), number);
   }
 }
 

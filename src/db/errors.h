@@ -1,0 +1,16 @@
+#pragma once
+
+#include "db/handle.h"
+
+namespace zar {
+
+// Turns the result of a client call into a status, and a failure into the handle's feedback.
+Status zardb_check_sqirc(const DbHandle& handle, int result);
+
+// A ZAR_SEVERE outcome that is also shown on standard error.
+Status fail_aloud(feedback& fb, MessageCode code, MessageArguments arguments = {});
+
+// What the client says of its last call, in its own words.
+std::string_view client_text(const sqlca& area);
+
+}  // namespace zar
