@@ -3,7 +3,9 @@
 #define ZAR_ZAR_H
 
 #include "zar/apimsgc.h"
+#include "zar/console.h"
 #include "zar/feedback.h"
+#include "zar/kpddat.h"
 #include "zar/records.h"
 #include "zar/zardb.h"
 #include "zar/zargpa.h"
