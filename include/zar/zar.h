@@ -3,11 +3,18 @@
 #define ZAR_ZAR_H
 
 #include "zar/apimsgc.h"
+#include "zar/completion.h"
 #include "zar/console.h"
 #include "zar/feedback.h"
 #include "zar/kpddat.h"
+#include "zar/logical.h"
 #include "zar/records.h"
+#include "zar/zardate.h"
 #include "zar/zardb.h"
+#include "zar/zardsn.h"
 #include "zar/zargpa.h"
+#include "zar/zaropts.h"
+#include "zar/zarstoi.h"
+#include "zar/zarsysi.h"
 
 #endif
