@@ -5,6 +5,7 @@
 #include "zar/apimsgc.h"
 #include "zar/completion.h"
 #include "zar/console.h"
+#include "zar/dictionaries.h"
 #include "zar/feedback.h"
 #include "zar/kpddat.h"
 #include "zar/logical.h"

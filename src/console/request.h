@@ -1,10 +1,10 @@
 #pragma once
 
-#include <cstdio>
 #include <span>
 #include <string_view>
 #include <vector>
 
+#include "support/guarded.h"
 #include "support/text.h"
 #include "zar/kpddat.h"
 
@@ -15,6 +15,12 @@ inline constexpr int kRequestDone = 0;
 inline constexpr int kRequestFailed = 1;
 
 constexpr int request_result(bool done) { return done ? kRequestDone : kRequestFailed; }
+
+// Runs the body of such an entry, which answers whether it was done.
+template <class Body>
+int serve_request(Body body) noexcept {
+  return guarded(kRequestFailed, [&] { return request_result(body()); });
+}
 
 struct RequestColumn {
   std::string_view name;

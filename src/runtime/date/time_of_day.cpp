@@ -34,6 +34,13 @@ bool take_field(std::string_view& text, int32_t& value) {
   return true;
 }
 
+// Two digits at least. A selection formats millions of times, which printf would slow.
+std::string& append_field(std::string& text, int32_t value) {
+  const std::string digits = std::to_string(value);
+  if (digits.size() < 2) text += '0';
+  return text += digits;
+}
+
 }  // namespace
 
 Moment now() {
@@ -52,7 +59,12 @@ ClockTime clock_time(TimeOfDay time) {
 
 std::string format_time(TimeOfDay time) {
   const auto [hours, minutes, seconds, hundredths] = clock_time(time);
-  return formatted("%02d:%02d:%02d.%02d", hours, minutes, seconds, hundredths);
+  std::string text;
+  append_field(text, hours) += ':';
+  append_field(text, minutes) += ':';
+  append_field(text, seconds) += '.';
+  append_field(text, hundredths);
+  return text;
 }
 
 std::optional<TimeOfDay> parse_elapsed_time(std::string_view text) {
