@@ -3,13 +3,17 @@
 #define ZAR_ZAR_H
 
 #include "zar/apimsgc.h"
+#include "zar/bkq.h"
 #include "zar/completion.h"
 #include "zar/console.h"
 #include "zar/dictionaries.h"
 #include "zar/feedback.h"
 #include "zar/kpddat.h"
 #include "zar/logical.h"
+#include "zar/nodes.h"
+#include "zar/qxr.h"
 #include "zar/records.h"
+#include "zar/tape_server.h"
 #include "zar/zardate.h"
 #include "zar/zardb.h"
 #include "zar/zardsn.h"
@@ -17,5 +21,6 @@
 #include "zar/zaropts.h"
 #include "zar/zarstoi.h"
 #include "zar/zarsysi.h"
+#include "zar/zarwto.h"
 
 #endif
