@@ -1,0 +1,41 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "tests/support/process.h"
+#include "tests/support/site.h"
+
+namespace zar::test {
+namespace {
+
+// The C compiler as a site's own programmer would run it: with nothing but the installation.
+Outcome compile(const Site& site, std::vector<std::string> arguments) {
+  arguments.insert(arguments.begin(), {C_COMPILER, "-std=c11", "-pedantic", "-Wall", "-Wextra",
+                                       "-Werror", "-I" + site.path("include")});
+  if (SANITIZED) arguments.emplace_back("-fsanitize=address,undefined");
+  return run(arguments);
+}
+
+TEST(CInterface, EachHeaderCompilesAlone) {
+  const Site site;
+  std::vector<std::string> arguments = {"-fsyntax-only", "-xc"};
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(site.path("include"))) {
+    if (entry.path().extension() == ".h") arguments.push_back(entry.path());
+  }
+  const Outcome compiled = compile(site, arguments);
+  EXPECT_EQ(compiled.status, 0) << compiled.err;
+}
+
+TEST(CInterface, ACProgramCallsEveryRuntimeService) {
+  const Site site;
+  const std::string program = site.path("runtime_calls");
+  const Outcome compiled =
+      compile(site, {C_PROGRAMS "/runtime_calls.c", "-o", program, "-L" + site.path("lib"), "-lzar",
+                     "-Wl,--allow-shlib-undefined", "-Wl,-rpath," + site.path("lib")});
+  ASSERT_EQ(compiled.status, 0) << compiled.err;
+  const Outcome called = run({program});
+  EXPECT_EQ(called.status, 0) << called.out << called.err;
+}
+
+}  // namespace
+}  // namespace zar::test
