@@ -24,6 +24,12 @@ enum bkq_tape_status {
   BKQ_SCRATCH = 5
 };
 
+/* The codes of BKQupdate's own refusals, which are also their statuses. */
+enum {
+  BKQ_REFUSED_NOT_SCRATCH = ZAR_FATAL, /* also when another caller claimed the set first */
+  BKQ_REFUSED_RETENTION = ZAR_ERROR    /* `days` leads out of the calendar */
+};
+
 /* Returns the first bkq_tape_status that holds for `volser` (16). If the site has a script
  * bkq/scripts/zardbchk it runs first, and its failure is BKQ_FAILED with `result` left alone. */
 ZAR_API int32_t BKQstatus(const char* volser, bkq_result* result);
@@ -32,8 +38,7 @@ ZAR_API int32_t BKQstatus(const char* volser, bkq_result* result);
  * `file17` (255) that the program `pgmid` (79) wrote on `unit` (15). It is kept for `days`, or
  * with 0 for ever. `edmid` (8) becomes the set's manager unless it is NULL.
  *
- * Returns 0, or BKQ_FAILED with nothing changed. A set that is not a scratch set, or that another
- * caller claimed first, gives the code ZAR_FATAL and the text "NOT A SCRATCH VOLSET". */
+ * Returns 0, or BKQ_FAILED with nothing changed. */
 ZAR_API int32_t BKQupdate(const char* volser, const char* pgmid, const char* file17,
                           const char* unit, int32_t days, const char* edmid, bkq_result* result);
 

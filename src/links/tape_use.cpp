@@ -5,6 +5,7 @@
 #include "db/keys.h"
 #include "runtime/date/time_of_day.h"
 #include "runtime/numbers.h"
+#include "zar/bkq.h"
 #include "zar/zarsysi.h"
 
 namespace zar::links {
@@ -21,7 +22,6 @@ struct Claim {
   Date expiration;
 };
 
-// The backup product's own refusals have their status for a code.
 Status refuse(feedback& fb, Status status, std::string_view text) {
   assign_terminated(fb.msg, text);
   return fb.rc = fb.fdbk = status;
@@ -94,7 +94,8 @@ Status prepare(Claim& claim, feedback& fb) {
   claim.moment = now();
   const int32_t days = claim.use.days;
   const std::optional<Date> expiration = days == 0 ? kPermanent : add_days(claim.moment.date, days);
-  if (!expiration) return refuse(fb, ZAR_ERROR, formatted("INVALID RETENTION OF %d DAYS", days));
+  if (!expiration)
+    return refuse(fb, BKQ_REFUSED_RETENTION, formatted("INVALID RETENTION OF %d DAYS", days));
   claim.expiration = *expiration;
   return ZAR_SUCCESS;
 }
@@ -122,7 +123,8 @@ Status record_tape_use(Database db, const TapeUse& use) {
     VS_local set{};
     ZAR_TRY(db.get(volume, by_volser(use.volser)));
     ZAR_TRY(db.get(set, by_fstvol(volume.fstvol)));
-    if (set.fscratch != 'Y') return refuse(db.fb(), ZAR_FATAL, "NOT A SCRATCH VOLSET");
+    if (set.fscratch != 'Y')
+      return refuse(db.fb(), BKQ_REFUSED_NOT_SCRATCH, "NOT A SCRATCH VOLSET");
 
     Claim claim{.use = use};
     ZAR_TRY(prepare(claim, db.fb()));
