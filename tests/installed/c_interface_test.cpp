@@ -31,7 +31,7 @@ TEST(CInterface, ACProgramCallsEveryRuntimeService) {
   const std::string program = site.path("runtime_calls");
   const Outcome compiled =
       compile(site, {C_PROGRAMS "/runtime_calls.c", "-o", program, "-L" + site.path("lib"), "-lzar",
-                     "-Wl,--allow-shlib-undefined", "-Wl,-rpath," + site.path("lib")});
+                     "-Wl,-rpath," + site.path("lib")});
   ASSERT_EQ(compiled.status, 0) << compiled.err;
   const Outcome called = run({program});
   EXPECT_EQ(called.status, 0) << called.out << called.err;
