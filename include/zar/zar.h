@@ -14,6 +14,8 @@
 #include "zar/qxr.h"
 #include "zar/records.h"
 #include "zar/tape_server.h"
+#include "zar/vault.h"
+#include "zar/vcd.h"
 #include "zar/zardate.h"
 #include "zar/zardb.h"
 #include "zar/zardsn.h"

@@ -19,6 +19,13 @@ const RequestColumn* Request::find(std::string_view name) const {
   return found == columns_.end() ? nullptr : &*found;
 }
 
+void upper_case_value(KPDDAT& record, std::string_view name) {
+  const Request request(record);
+  const RequestColumn* column = request.find(name);
+  if (!column) return;
+  std::ranges::transform(column->value, record.colval[column - request.columns().data()], to_upper);
+}
+
 void set_row_count(KPDDAT& record, size_t rows) {
   assign_terminated(record.nrows, std::to_string(rows));
 }

@@ -53,6 +53,9 @@ class Request {
   std::vector<RequestColumn> columns_;
 };
 
+// In the record itself, the value of the first column of this name, if there is one.
+void upper_case_value(KPDDAT& record, std::string_view name);
+
 void set_row_count(KPDDAT& record, size_t rows);
 void set_column_count(KPDDAT& record, size_t columns);
 

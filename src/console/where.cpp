@@ -38,11 +38,12 @@ Comparison expandData(std::string_view verb, const RequestColumn& given, const c
 }
 
 bool is_comparable(const RequestColumn& given, const coldef& column) {
-  return std::ranges::count(kOperators, given.op) > 0 &&
-         (is_text(column) || !has_wildcard(given.value));
+  return is_operator(given.op) && (is_text(column) || !has_wildcard(given.value));
 }
 
 }  // namespace
+
+bool is_operator(std::string_view op) { return std::ranges::count(kOperators, op) > 0; }
 
 std::optional<std::string> bldWhere(KPDDAT& record, Dictionary dictionary,
                                     const ColumnNamer& name_of) {

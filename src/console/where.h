@@ -9,6 +9,9 @@
 
 namespace zar {
 
+// Whether a request may compare with this operator.
+bool is_operator(std::string_view op);
+
 // What SQL calls a column of the dictionary.
 using ColumnNamer = std::function<std::string(const coldef&)>;
 
