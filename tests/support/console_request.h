@@ -24,7 +24,7 @@ inline std::unique_ptr<KPDDAT> console_request(std::string_view verb, std::strin
   assign_terminated(request->object, object);
   assign_terminated(request->user, "operator");
   assign_terminated(request->node, "desk");
-  assign_terminated(request->ncols, std::to_string(columns.size()));
+  std::to_string(columns.size()).copy(request->ncols, sizeof request->ncols);
   for (size_t i = 0; i < columns.size(); ++i) {
     assign_terminated(request->colname[i], columns[i].name);
     assign_terminated(request->colop[i], columns[i].op);
