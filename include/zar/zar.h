@@ -3,6 +3,7 @@
 #define ZAR_ZAR_H
 
 #include "zar/apimsgc.h"
+#include "zar/avr.h"
 #include "zar/bkq.h"
 #include "zar/completion.h"
 #include "zar/console.h"
