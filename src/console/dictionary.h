@@ -8,7 +8,7 @@
 namespace zar {
 
 // A table's T_valdat array, or its first rows.
-using Dictionary = std::span<const coldef* const>;
+using Dictionary = std::span<coldef* const>;
 
 // The `recoff` of a column that the table's record does not hold.
 inline constexpr int16_t kNoField = 0;
