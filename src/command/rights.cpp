@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <span>
 
-#include "command/facility.h"
 #include "qx/common.h"
 #include "runtime/messages.h"
+#include "runtime/security_facility.h"
 #include "support/command_text.h"
 
 namespace zar::security {

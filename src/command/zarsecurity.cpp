@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
-#include "command/facility.h"
 #include "command/rights.h"
 #include "runtime/messages.h"
+#include "runtime/security_facility.h"
 #include "support/guarded.h"
 
 namespace zar::security {

@@ -1,4 +1,4 @@
-#include "command/facility.h"
+#include "runtime/security_facility.h"
 
 #include "qx/security.h"
 #include "support/text.h"
