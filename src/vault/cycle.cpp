@@ -35,7 +35,7 @@ void apply(Command& command, const Criteria& criteria) {
 }
 
 Status plan(Command& command) {
-  // Without the run status row nothing keeps two cycles apart.
+  // Only to learn that the row is there: without it, nothing keeps two cycles apart.
   std::string last_dsn;
   ZAR_TRY(command.db().select_one({"last_dsn", kRunStatus}, {last_dsn}));
 

@@ -35,7 +35,7 @@ char flag(const Request& request, std::string_view name) {
   return column->value.empty() ? ' ' : column->value.front();
 }
 
-// The last one first. That being "*" stands for all vaults.
+// From the last column to the first. None, which stands for all vaults, when the last is "*".
 std::vector<std::string_view> named_vaults(const Request& request) {
   std::vector<std::string_view> names;
   for (const RequestColumn& column : request.columns()) {

@@ -5,7 +5,8 @@
 namespace zar::vault {
 namespace {
 
-constexpr ListKind kInventory{"INVENTORY", "Slots in use in", true};
+constexpr ListKind kInventory{
+    .type = "INVENTORY", .caption = "Slots in use in", .counts_down = true};
 
 Status read_inventory(Database db, int32_t token, VaultRow& vault, std::vector<ListLine>& lines) {
   ZAR_TRY(read_vault(db, token, vault));
@@ -19,7 +20,8 @@ Status read_inventory(Database db, int32_t token, VaultRow& vault, std::vector<L
 std::vector<int32_t> tokens_of(Command& command, WhichVaults which) {
   std::vector<int32_t> tokens;
   if (which) {
-    if (const auto token = token_of_vault(command.db(), *which)) tokens.push_back(*token);
+    std::optional<int32_t> token;
+    if (command.check(read_token(command.db(), *which, token)) && token) tokens.push_back(*token);
     return tokens;
   }
   const Status status = read_values(command.db(), {"token", kVaults, "token > 0", "token"}, tokens);

@@ -17,10 +17,16 @@ struct End {
   MoveStatus other_listed;  // at the other end only
 };
 
-constexpr End kSource{
-    {"SHIPPING", "Slots moving from", false}, "from_vault", true, kShipped, kReceived};
-constexpr End kDestination{
-    {"RECEIVING", "Slots being added to", false}, "to_vault", false, kReceived, kShipped};
+constexpr End kSource{.list = {"SHIPPING", "Slots moving from"},
+                      .vault_column = "from_vault",
+                      .is_source = true,
+                      .listed = kShipped,
+                      .other_listed = kReceived};
+constexpr End kDestination{.list = {"RECEIVING", "Slots being added to"},
+                           .vault_column = "to_vault",
+                           .is_source = false,
+                           .listed = kReceived,
+                           .other_listed = kShipped};
 
 // The moves `mo` for which a tape is carried. One that is only planned has no new slot to go into.
 std::string carried_moves(const End& end) {
@@ -71,7 +77,8 @@ void mark_listed(Command& command, const End& end, std::string_view scope) {
 void list_moves(Command& command, const End& end, WhichVaults which) {
   std::string scope;
   if (which) {
-    const auto token = token_of_vault(command.db(), *which);
+    std::optional<int32_t> token;
+    if (!command.check(read_token(command.db(), *which, token))) return;
     if (!token) return log_error(ZAR_VLT_NO_MOVES, {*which});
     scope = equals(end.vault_column, *token);
   }

@@ -19,7 +19,8 @@ ReportFile::ReportFile(const ReportForm& form, const std::string& file_name)
     : form_(form), path_(installation_path("tape/vault_repts/" + file_name).value_or("")) {
   const int fields = static_cast<int>(form.fields.size());
   if (!path_.empty()) records_ = openPXF_W(path_.c_str(), fields, kFieldSize, form.fields.data());
-  to_remove_ = is_open() || fail(ZAR_VLT_REPORT_NOT_CREATED);
+  to_remove_ = is_open();
+  if (!is_open()) fail(ZAR_VLT_REPORT_NOT_CREATED);
 }
 
 ReportFile::~ReportFile() {

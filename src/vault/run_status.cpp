@@ -24,12 +24,11 @@ RunStatus::RunStatus(Command& command, std::string_view what, std::vector<Assign
 }
 
 RunStatus::~RunStatus() {
-  guarded([] {},
-          [&] {
-            const Moment stamp = now();
-            update_status(
-                {{"status", kFinished}, {"fini_date", stamp.date}, {"fini_time", stamp.time}});
-          });
+  const auto finish = [&] {
+    const Moment stamp = now();
+    update_status({{"status", kFinished}, {"fini_date", stamp.date}, {"fini_time", stamp.time}});
+  };
+  guarded([] { log_error("Not enough memory to mark the vault command as finished"); }, finish);
 }
 
 void RunStatus::update_status(std::vector<Assignment> changes) {

@@ -10,7 +10,7 @@ namespace zar::vault {
 struct ListKind {
   std::string_view type;
   std::string_view caption;  // goes before the vault's name
-  bool counts_down;          // each line carries the number of lines left, not the total
+  bool counts_down = false;  // each line carries the number of lines left, not the total
 };
 
 struct ListLine {

@@ -22,12 +22,13 @@ Status read_vault(Database db, int32_t token, VaultRow& row) {
   return db.found_no_row() ? ZAR_SUCCESS : status;
 }
 
-std::optional<int32_t> token_of_vault(Database db, std::string_view name) {
+Status read_token(Database db, std::string_view name, std::optional<int32_t>& token) {
   const std::string id(name.substr(0, kNameWidth));
-  int32_t token = 0;
-  if (ok(db.select_one({"token", kVaults, equals("id", id)}, {token}))) return token;
+  const Status status = db.select_one({"token", kVaults, equals("id", id)}, {token.emplace()});
+  if (ok(status)) return status;
+  token.reset();
   std::fprintf(stderr, "Failure converting vault name %s\n", id.c_str());
-  return std::nullopt;
+  return db.found_no_row() ? ZAR_SUCCESS : status;
 }
 
 // Counting takes time in proportion to the vault, so a command does it once and from then on goes

@@ -22,8 +22,8 @@ struct VaultRow {
 // failure: the row is then not `defined`, and is named after its token.
 [[nodiscard]] Status read_vault(Database db, int32_t token, VaultRow& row);
 
-// Nothing, after a line on standard error, when the name cannot be translated.
-std::optional<int32_t> token_of_vault(Database db, std::string_view name);
+// A name that no vault has is likewise told and is no failure. It leaves `token` empty.
+[[nodiscard]] Status read_token(Database db, std::string_view name, std::optional<int32_t>& token);
 
 // The slots of one vault, within one Command::transact. Every slot is added and removed through
 // here, which keeps the free list and the figures in the vault's row in step with the slots.
