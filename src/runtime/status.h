@@ -27,7 +27,12 @@ constexpr Status status_of(MessageCode code) {
 }  // namespace zar
 
 // Returns from the calling function with the status of `call`, unless that is success.
-#define ZAR_TRY(call)                                                           \
-  do {                                                                          \
-    if (const ::zar::Status tried_ = (call); !::zar::ok(tried_)) return tried_; \
+#define ZAR_TRY(call) ZAR_TRY_AS(ZAR_TRY_NAME(__COUNTER__), call)
+
+// Each use has a variable of its own, since `call` may hold a lambda that uses ZAR_TRY too.
+#define ZAR_TRY_NAME(number) ZAR_TRY_JOINED(number)
+#define ZAR_TRY_JOINED(number) tried_##number
+#define ZAR_TRY_AS(tried, call)                                              \
+  do {                                                                       \
+    if (const ::zar::Status tried = (call); !::zar::ok(tried)) return tried; \
   } while (false)
