@@ -31,6 +31,7 @@
 #include "zar/zarsort.h"
 #include "zar/zarstoi.h"
 #include "zar/zarsysi.h"
+#include "zar/zarupdte.h"
 #include "zar/zarwto.h"
 
 #endif

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace zar::qxtape {
+
+void show_help();
+
+}  // namespace zar::qxtape

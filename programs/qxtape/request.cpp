@@ -1,0 +1,73 @@
+#include "request.h"
+
+#include <cstdio>
+
+#include "support/command_text.h"
+#include "support/text.h"
+#include "zar/zarctape.h"
+
+namespace zar::qxtape {
+namespace {
+
+constexpr size_t kLongestLine = 4095;
+
+// The parser reads a name or a command up to its NUL, whatever the length says.
+str_dsc describe(const char* text) { return {0, 1, 1, text}; }
+
+int32_t presence(const char* name) {
+  const str_dsc described = describe(name);
+  return cli_present(&described);
+}
+
+std::string value(const char* name) {
+  char buffer[kLongestLine + CLI_ERROR_ROOM] = "";
+  const str_dsc described = describe(name);
+  const str_dsc into = {sizeof buffer, 1, 1, buffer};
+  uint16_t length = 0;
+  cli_get_value(&described, &into, &length);
+  return buffer;
+}
+
+// A login name keeps the case it was typed in, since the rules file tells cases apart.
+std::string profile_in(std::string_view typed) {
+  const std::string name = value("PROFILE");
+  const size_t at = upper(typed).find('=' + name);
+  return at == std::string::npos ? name : std::string(typed.substr(at + 1, name.size()));
+}
+
+Request maint_request(std::string_view typed) {
+  Request request;
+  request.test_mode = presence("TEST") != CLI_ABSENT;
+  request.confirm = presence("CONFIRM") != CLI_ABSENT && presence("CONFIRM") != CLI_NEGATED;
+  if (presence("LOG") == CLI_NEGATED) request.log = ZARUPDTE_LOG_NONE;
+  if (const std::string log = value("LOG"); !log.empty()) request.log = log.front();
+  request.profile = profile_in(typed);
+  request.date_format = value("DATEFMT");
+  request.trace_mode = value("DSQL");
+  request.command = value("REST_OF_LINE");
+  return request;
+}
+
+}  // namespace
+
+std::optional<Request> parse_request(std::string_view typed) {
+  std::string line = upper_command(typed);
+  if (line.size() > kLongestLine) {
+    zarclint_prterr(CLI_TOO_LONG, "The command");
+    return std::nullopt;
+  }
+  line.append(CLI_ERROR_ROOM + 1, '\0');
+  const str_dsc command = describe(line.c_str());
+  if (const int32_t result = cli_dcl_parse(&command, zarctape, nullptr, nullptr, nullptr)) {
+    zarclint_prterr(result, line.data());
+    return std::nullopt;
+  }
+  if (const std::string verb = value("_VERB"); verb != "MAINT") {
+    std::fprintf(stderr, "qxtape: this program does not carry out %s.\n", verb.c_str());
+    return std::nullopt;
+  }
+  if (presence("INTERUPD") != CLI_ABSENT) return maint_request(typed);
+  return Request{.command = value("VERB") + ' ' + value("REST_OF_LINE")};
+}
+
+}  // namespace zar::qxtape

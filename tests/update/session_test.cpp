@@ -1,0 +1,63 @@
+#include "tests/support/terminal.h"
+#include "tests/update/qxtape.h"
+#include "zar/zarupdte.h"
+
+namespace zar::test {
+namespace {
+
+class Session : public Qxtape {
+ protected:
+  uint32_t open(const char* date_format = nullptr) {
+    return zarupdte(&handle, &fb, ZARUPDTE_OPEN, 0, 0, ZARUPDTE_LOG_NONE, "clerk", date_format, "");
+  }
+  uint32_t process(const char* command) {
+    return zarupdte(&handle, &fb, ZARUPDTE_PROCESS, command);
+  }
+  void TearDown() override { zarupdte(&handle, &fb, ZARUPDTE_CLOSE); }
+
+  Terminal terminal;
+  void* handle = nullptr;
+  feedback fb{};
+};
+
+TEST_F(Session, EachCommandLeavesItsStatusAndItsMessage) {
+  const std::tuple<const char*, uint32_t, uint32_t> steps[] = {
+      {"CREATE VOLUME VOLSER=AB0001 MEDIA=CART", ZAR_SUCCESS, ZAR_UPD_CREATE_TOTALS},
+      {"CREATE VOLUME VOLSER=AB0001 MEDIA=CART", ZAR_FATAL, ZAR_UPD_CREATE_TOTALS},
+      {"ERASE VOLUME VOLSER=AB0001 VERIFY=N", ZAR_SUCCESS, ZAR_UPD_VOLUME_COUNTS},
+      {"ERASE VOLUME VOLSER=AB0001 VERIFY=(SLOT=1)", ZAR_INFO, ZAR_UPD_VOLUME_COUNTS},
+      {"ERASE VOLUME VOLSER=AB0002 VERIFY=N", ZAR_WARNING, ZAR_UPD_VOLUME_NOT_FOUND},
+      {"ERASE VOLUME VOLSER=AB0001", ZAR_ERROR, ZAR_UPD_VERIFY_MISSING},
+      {"ERASE EVERYTHING", ZARUPDTE_NO_COMMAND, ZAR_UPD_COMMAND_NOT_PARSED},
+  };
+  ASSERT_EQ(open(), ZAR_SUCCESS);
+  for (const auto& [command, status, code] : steps) {
+    EXPECT_EQ(process(command), status) << command;
+    EXPECT_EQ(fb.fdbk, code) << command;
+  }
+  EXPECT_EQ(process("EXIT"), ZAR_SUCCESS);
+}
+
+TEST_F(Session, AnEarlierInterruptIsForgotten) {
+  ASSERT_EQ(open(), ZAR_SUCCESS);
+  updte_set_ctrlc_state();
+  EXPECT_EQ(updte_get_ctrlc_state(), 1);
+  EXPECT_EQ(process("CREATE VOLUME VOLSER=AB0001 MEDIA=CART"), ZAR_SUCCESS);
+  EXPECT_EQ(updte_get_ctrlc_state(), 0);
+}
+
+TEST_F(Session, NothingIsLeftAfterACloseOrAFailedOpen) {
+  EXPECT_NE(open("XYZ"), ZAR_SUCCESS);
+  EXPECT_EQ(fb.fdbk, ZAR_UPD_DATES_NOT_OPEN);
+  EXPECT_EQ(handle, nullptr);
+
+  ASSERT_EQ(open(), ZAR_SUCCESS);
+  EXPECT_EQ(zarupdte(&handle, &fb, 3), ZAR_FATAL);
+  EXPECT_EQ(fb.fdbk, ZAR_UPD_UNKNOWN_FUNCTION);
+  EXPECT_EQ(zarupdte(&handle, &fb, ZARUPDTE_CLOSE), ZAR_SUCCESS);
+  EXPECT_EQ(handle, nullptr);
+  EXPECT_EQ(process("EXIT"), ZAR_FATAL);
+}
+
+}  // namespace
+}  // namespace zar::test
