@@ -72,7 +72,7 @@ Status Database::remove(std::string_view table, std::string_view where, int* row
 Status Database::select_one(const Query& query, List<HostVariable> into) const {
   Cursor cursor(*this);
   ZAR_TRY(cursor.open(query));
-  ZAR_TRY(cursor.fetch(into));
+  if (cursor.is_open()) ZAR_TRY(cursor.fetch(into));
   return cursor.close();
 }
 
@@ -108,6 +108,7 @@ Status Cursor::open(const Query& query) {
 }
 
 Status Cursor::fetch(List<HostVariable> into) {
+  if (!cursor_) return set_outcome(db_.fb(), ZAR_ERROR, ZAR_DB_NO_ROW);
   return requests::fetch(db_.handle_pp(), db_.fb(), &cursor_, into);
 }
 

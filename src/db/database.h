@@ -116,7 +116,10 @@ class Cursor {
   // Closes the rows it had before.
   [[nodiscard]] Status open(const Query& query);
 
-  // The end of the rows is a failure; see Database::found_no_row.
+  // False also after an open that only displayed its statement.
+  bool is_open() const { return cursor_ != nullptr; }
+
+  // The end of the rows is a failure; see Database::found_no_row. One that is not open has none.
   [[nodiscard]] Status fetch(List<HostVariable> into);
 
   [[nodiscard]] Status close();

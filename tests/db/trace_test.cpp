@@ -42,6 +42,12 @@ TEST_F(SqlTrace, DisplayOnlyShowsStatementsInLinesOf78AndRunsNone) {
   EXPECT_THAT(stored_slots(), IsEmpty());
 }
 
+TEST_F(SqlTrace, AWalkInDisplayOnlyModeEnds) {
+  setenv("QX_ZARDBDSQL", site.path("trace").c_str(), 1);
+  ASSERT_EQ(zardb(handle, &fb, _ZAMDB_DISPSQL, "D"), ZAR_SUCCESS);
+  EXPECT_EQ(db.for_each_row({.from = kFree}, {}, [] { return ZAR_FATAL; }), ZAR_SUCCESS);
+}
+
 TEST_F(SqlTrace, WithoutAFileTheModeStaysOff) {
   const Terminal terminal;
   EXPECT_EQ(zardb(handle, &fb, _ZAMDB_DISPSQL, "D"), ZAR_SUCCESS);
