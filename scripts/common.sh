@@ -2,6 +2,7 @@
 
 project=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build_packages=(g++ cmake ninja-build libsqlite3-dev)
+test_packages=("${build_packages[@]}" libgtest-dev libgmock-dev sqlite3 pkgconf)
 
 # Installs those of the named Debian packages that are missing.
 need_packages() {
