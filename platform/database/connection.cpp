@@ -56,7 +56,6 @@ int Connection::change(const Translation& statement) {
 
 Cursor& Connection::open_cursor(int number, const Translation& query) {
   refuse_if_rolled_back();
-  free_cursor(number);
   return cursors_.try_emplace(number, execution(query.shape, query.parameters)).first->second;
 }
 
@@ -80,7 +79,7 @@ void Connection::refuse_if_rolled_back() const {
   }
 }
 
-void Connection::detach_cursors() {
+void Connection::detach_cursors() noexcept {
   for (auto& [number, cursor] : cursors_) cursor.detach();
 }
 

@@ -26,6 +26,7 @@ class Connection {
   // Gives the number of rows touched.
   int change(const Translation& statement);
 
+  // `number` must be free.
   Cursor& open_cursor(int number, const Translation& query);
   bool fetch(int number);
   void free_cursor(int number) { cursors_.erase(number); }
@@ -37,7 +38,7 @@ class Connection {
   Execution execution(const std::string& shape, std::span<const Parameter> parameters = {});
   bool in_sqlite_transaction() const { return sqlite3_get_autocommit(db_.get()) == 0; }
   void refuse_if_rolled_back() const;
-  void detach_cursors();
+  void detach_cursors() noexcept;
 
   sqlca area_{};
   DatabasePtr db_;

@@ -52,21 +52,28 @@ bool Cursor::fetch() {
   return true;
 }
 
-void Cursor::detach() {
-  while (query_) {
-    std::vector<char> row(row_.size());
-    query_->read_row(row.data());
-    detached_rows_.push_back(std::move(row));
-    advance();
+void Cursor::detach() noexcept {
+  try {
+    for (; query_; advance()) {
+      std::vector<char> row(row_.size());
+      query_->read_row(row.data());
+      detached_rows_.push_back(std::move(row));
+    }
+  } catch (const std::exception&) {
+    break_off();
   }
 }
 
 void Cursor::advance() {
   try {
-    if (query_->step()) return;
+    if (!query_->step()) query_.reset();
   } catch (const std::exception&) {
-    failure_ = std::current_exception();
+    break_off();
   }
+}
+
+void Cursor::break_off() {
+  failure_ = std::current_exception();
   query_.reset();
 }
 

@@ -46,11 +46,13 @@ class Cursor {
   // Puts the next row where the descriptor points; false when there is none.
   bool fetch();
 
-  // Reads the remaining rows into memory and lets go of the file.
-  void detach();
+  // Reads the remaining rows into memory and lets go of the file. Rows that cannot be read or
+  // held are the cursor's failure, never that of the COMMIT or ROLLBACK that detached it.
+  void detach() noexcept;
 
  private:
   void advance();
+  void break_off();
 
   std::optional<Execution> query_;  // stands on a row that has not been read yet
   std::deque<std::vector<char>> detached_rows_;

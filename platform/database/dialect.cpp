@@ -25,6 +25,9 @@ constexpr std::pair<std::string_view, Verb> kVerbs[] = {
 constexpr std::string_view kBeforeColumn[] = {"SELECT", "DISTINCT", "SET", "WHERE", "AND", "OR",
                                               "NOT",    "BY",       ",",   "(",     "."};
 
+// In double quotes, SQLite would take it for a text in a table that has no such column.
+constexpr std::string_view kWhereColumn = "[where]";
+
 constexpr bool is_word_character(char c) { return is_alphanumeric(c) || c == '_'; }
 constexpr bool is_comparison(char c) { return c == '<' || c == '>' || c == '=' || c == '!'; }
 
@@ -95,7 +98,7 @@ class Translator {
       return emit(take_while(is_word_character));
     }
     after_by_ = after_by_ || is("BY");
-    emit(is("where") && expects_column() ? "\"where\"" : name);
+    emit(is("where") && expects_column() ? kWhereColumn : name);
   }
 
   bool expects_column() const {

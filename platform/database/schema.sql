@@ -166,8 +166,10 @@ CREATE TABLE zar_file (
   PRIMARY KEY (fstvol, filseq)
 ) WITHOUT ROWID;
 CREATE INDEX zar_file_by_name ON zar_file (filename, cuserid);
+CREATE INDEX zar_file_by_volume ON zar_file (volser, filseq);
 
--- The places where volumes are kept. The site adds its own; token 1 is home.
+-- The places where volumes are kept. Token 1 is home. The site adds its own, and one that it adds
+-- without a token gets the next.
 CREATE TABLE zar_vault (
   id            CHAR(20)     NOT NULL DEFAULT '',
   desc          CHAR(256)    NOT NULL DEFAULT '',
@@ -184,7 +186,7 @@ CREATE TABLE zar_vault (
   luserid       VARCHAR(32)  NOT NULL DEFAULT '',
   PRIMARY KEY (token),
   UNIQUE (id)
-) WITHOUT ROWID;
+);
 INSERT INTO zar_vault (id, desc, token) VALUES ('ZARDB', 'The home site', 1);
 
 -- One row an occupied slot. The slots of one volume set are its container.
@@ -208,7 +210,7 @@ CREATE TABLE zar_slot (
   ltime         INTEGER      NOT NULL DEFAULT 0,
   luserid       VARCHAR(32)  NOT NULL DEFAULT '',
   PRIMARY KEY (vault, id)
-) WITHOUT ROWID;
+);  -- with a rowid, or SQLite would rather walk a whole vault than look up a set's slots in it
 CREATE INDEX zar_slot_by_set ON zar_slot (volset, vault, id);
 CREATE INDEX zar_slot_by_serial ON zar_slot (volser);
 

@@ -46,12 +46,14 @@ int change(Connection& connection, const Translation& statement) {
 }
 
 int execute(Connection& connection, const sqlreq& request) {
+  const int cursor = cursor_number(request);
+  connection.free_cursor(cursor);
   const Translation statement = translate(statement_text(request));
   switch (statement.verb) {
     case Verb::kInsert:
     case Verb::kUpdateOrDelete: return change(connection, statement);
     case Verb::kSelect:
-      *request.sqlda_pp = connection.open_cursor(cursor_number(request), statement).descriptor();
+      *request.sqlda_pp = connection.open_cursor(cursor, statement).descriptor();
       break;
     case Verb::kBegin: connection.begin(); break;
     case Verb::kBeginLocked: connection.begin_locked(); break;
