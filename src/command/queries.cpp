@@ -62,8 +62,7 @@ using namespace zar;
 using namespace zar::cli;
 
 int32_t cli_present(const str_dsc* name) {
-  return guarded(CLI_ABSENT,
-                 [&] { return presence_of(parse_tree().find(text_of(name->pointer))); });
+  return presence_of(parse_tree().find(text_of(name->pointer)));
 }
 
 int32_t cli_get_value(const str_dsc* name, const str_dsc* value, uint16_t* length) {

@@ -11,16 +11,6 @@ auto is_entry(const parse_key* owner, std::string_view name) {
   return [=](const parse_key& key) { return key.owner == owner && key.name == name; };
 }
 
-std::vector<std::string_view> parts_of(std::string_view name) {
-  std::vector<std::string_view> parts;
-  for (size_t dot = 0; (dot = name.find('.')) != std::string_view::npos;) {
-    parts.push_back(name.substr(0, dot));
-    name.remove_prefix(dot + 1);
-  }
-  parts.push_back(name);
-  return parts;
-}
-
 // The outermost of `owners`, when they are the nearest owners of `key`.
 const parse_key* climb(const parse_key* key, std::span<const std::string_view> owners) {
   for (auto name = owners.rbegin(); name != owners.rend(); ++name) {
@@ -43,10 +33,14 @@ const parse_key& ParseTree::add(const Mention& mention) {
 }
 
 const parse_key* ParseTree::find(std::string_view name) const {
-  const std::vector<std::string_view> parts = parts_of(name);
-  if (parts.size() == 1) return find_plain(name);
-  if (parts.size() > kMostParts) return nullptr;
-  return find_under(std::span(parts).first(parts.size() - 1), parts.back());
+  std::string_view owners[kMostParts - 1];
+  size_t depth = 0;
+  for (size_t dot = 0; (dot = name.find('.')) != std::string_view::npos; ++depth) {
+    if (depth == std::size(owners)) return nullptr;
+    owners[depth] = name.substr(0, dot);
+    name.remove_prefix(dot + 1);
+  }
+  return depth == 0 ? find_plain(name) : find_under({owners, depth}, name);
 }
 
 const parse_key* ParseTree::find_owned(const parse_key* owner, std::string_view name) const {

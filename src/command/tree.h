@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
+#include <list>
 #include <optional>
 #include <span>
 #include <string>
@@ -38,7 +38,7 @@ struct Mention {
 };
 
 // The entries of a command, in the order of their first mention. They are few, however long the
-// command: one for each row of its definition at most.
+// command: one for each row of its definition at most. Only `add` needs memory.
 class ParseTree {
  public:
   // Gives the value to the entry of that name and owner, which is made if need be.
@@ -58,7 +58,7 @@ class ParseTree {
   const parse_key* find_under(std::span<const std::string_view> owners,
                               std::string_view name) const;
 
-  std::deque<parse_key> keys_;
+  std::list<parse_key> keys_;
 };
 
 // The process's one tree, which the next parse replaces.

@@ -98,6 +98,6 @@ int32_t zarparse_text(const cld_cmd* command, char** text, parse_key** tree,
 }
 
 void zarparse_delete_tree(parse_key** tree) {
-  guarded([] {}, [] { parse_tree().clear(); });
+  parse_tree().clear();
   if (tree) *tree = nullptr;
 }
