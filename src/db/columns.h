@@ -202,4 +202,14 @@ constexpr const Table& table_of(const VS_local&) { return kVolsetTable; }
 constexpr const Table& table_of(const VL_local&) { return kVolumeTable; }
 constexpr const Table& table_of(const FL_local&) { return kFileTable; }
 
+// A record whose texts are blank and whose numbers are 0.
+template <class Record>
+Record blank_record() {
+  Record record{};
+  for (const Column& column : table_of(record).columns) {
+    if (column.is_text()) column.set_text(&record, "");
+  }
+  return record;
+}
+
 }  // namespace zar

@@ -58,16 +58,8 @@ void take_volume(VL_local& volume, const Claim& claim) {
   volume.ldevtype = kTapeDeviceType;
 }
 
-FL_local blank_file() {
-  FL_local file{};
-  for (const Column& column : table_of(file).columns) {
-    if (column.is_text()) column.set_text(&file, "");
-  }
-  return file;
-}
-
 FL_local written_file(const Claim& claim) {
-  FL_local file = blank_file();
+  auto file = blank_record<FL_local>();
   stamp(file, claim);
   assign_padded(file.filename, claim.use.file);
   assign_padded(file.volser, claim.use.volser);

@@ -11,16 +11,6 @@ namespace zar::update {
 // The `edmid` of a volume set that the backup product manages.
 inline constexpr std::string_view kBackupProduct = "QXBK";
 
-// A record whose texts are blank and whose numbers are 0.
-template <class Record>
-Record blank_record() {
-  Record record{};
-  for (const Column& column : table_of(record).columns) {
-    if (column.is_text()) column.set_text(&record, "");
-  }
-  return record;
-}
-
 // A set of one scratch volume, yet to be named.
 VS_local new_scratch_volset();
 

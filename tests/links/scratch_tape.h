@@ -6,15 +6,6 @@
 
 namespace zar::test {
 
-template <class Record>
-Record blank_record() {
-  Record record{};
-  for (const Column& column : table_of(record).columns) {
-    if (column.is_text()) column.set_text(&record, "");
-  }
-  return record;
-}
-
 // An active, unused volume and its scratch set, in the current site's catalogue.
 inline void add_scratch_tape(std::string_view volser) {
   auto volume = blank_record<VL_local>();
