@@ -61,5 +61,17 @@ TEST_F(InstalledPrograms, QxcatClaimsATapeOnce) {
   EXPECT_EQ(again.err, "qxcat: NOT A SCRATCH VOLSET\n");
 }
 
+TEST_F(InstalledPrograms, TakeAScratchTapeToAClosedSet) {
+  const std::string flags = "select fscratch, fmount, fopen from zar_volset";
+  EXPECT_EQ(QXRtape_status("AB0001"), QXR_SUCCESS);
+  EXPECT_EQ(QXRcat_tape("AB0001", "PAY.DAT", nullptr, nullptr, 0), QXR_SUCCESS);
+  EXPECT_THAT(site_.sql(flags), ElementsAre("N|Y|Y"));
+
+  EXPECT_EQ(QXRclose_tape("AB0001"), QXR_SUCCESS);
+  EXPECT_THAT(site_.sql(flags), ElementsAre("N|N|N"));
+  EXPECT_EQ(QXRcat_tape("AB0001", "OTHER.DAT", nullptr, nullptr, 0), QXR_NOT_SCRATCH);
+  EXPECT_THAT(site_.sql("select filename from zar_file"), ElementsAre("PAY.DAT"));
+}
+
 }  // namespace
 }  // namespace zar::test
