@@ -59,7 +59,8 @@ std::optional<Request> parse_request(std::string_view typed) {
   line.append(CLI_ERROR_ROOM + 1, '\0');
   const str_dsc command = describe(line.c_str());
   if (const int32_t result = cli_dcl_parse(&command, zarctape, nullptr, nullptr, nullptr)) {
-    zarclint_prterr(result, line.data());
+    const bool unfinished = result == CLI_END_OF_INPUT || result == CLI_NO_PROMPT;
+    zarclint_prterr(unfinished ? CLI_NO_COMMAND : result, line.data());
     return std::nullopt;
   }
   if (const std::string verb = value("_VERB"); verb != "MAINT") {
