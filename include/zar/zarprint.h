@@ -13,8 +13,9 @@ enum zarprint_function {
   /* `data` is a header list and `count` the lines of a page, 0 for 55. Creates or empties the
    * file. The logical name QX_ZAR_COMPANY must be defined. */
   ZARPRINT_OPEN = 1,
-  ZARPRINT_CLOSE = 2, /* frees the handle, also when it fails */
-  ZARPRINT_LINE = 3,  /* `data` is the text */
+  /* Fails when any part of the report could not be written, and frees the handle all the same. */
+  ZARPRINT_CLOSE = 2,
+  ZARPRINT_LINE = 3, /* `data` is the text */
   ZARPRINT_NEW_PAGE = 4,
   ZARPRINT_NEW_HEADERS = 5, /* `data` is a header list; starts a page with the number 1 */
   /* `data` is the text, written `count` times. The end of the page ends the repetition too. */

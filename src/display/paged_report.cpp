@@ -59,8 +59,13 @@ class print_handle {
     if (count > 0) new_page();
   }
 
-  [[nodiscard]] bool flush() { return file_.write_all(std::exchange(unwritten_, {})); }
-  [[nodiscard]] bool close() { return file_.close(); }
+  [[nodiscard]] bool flush() {
+    const bool written = file_.write_all(std::exchange(unwritten_, {}));
+    if (!written) lost_lines_ = true;
+    return written;
+  }
+
+  [[nodiscard]] bool close() { return file_.close() && !lost_lines_; }
 
  private:
   static constexpr char kEyeCatcher[] = "HANDLE";
@@ -87,6 +92,7 @@ class print_handle {
   int32_t page_ = 0;
   int32_t lines_ = 0;
   std::string unwritten_;
+  bool lost_lines_ = false;
 };
 
 Status fail(feedback& fb, MessageCode code) {
