@@ -8,7 +8,7 @@ function(zar_add_shared_library name)
     SOVERSION ${PROJECT_VERSION_MAJOR}
     INSTALL_RPATH "$ORIGIN"
     LINK_DEPENDS ${exports})
-  install(TARGETS ${name} LIBRARY DESTINATION lib)
+  install(TARGETS ${name} EXPORT zar LIBRARY DESTINATION lib INCLUDES DESTINATION include)
   set_property(GLOBAL APPEND PROPERTY ZAR_INSTALLED_TARGETS ${name})
 endfunction()
 

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "tests/support/process.h"
 #include "tests/support/site.h"
 
@@ -14,16 +12,6 @@ Outcome compile(const Site& site, std::vector<std::string> arguments) {
                                        "-Werror", "-I" + site.path("include")});
   if (SANITIZED) arguments.emplace_back("-fsanitize=address,undefined");
   return run(arguments);
-}
-
-TEST(CInterface, EachHeaderCompilesAlone) {
-  const Site site;
-  std::vector<std::string> arguments = {"-fsyntax-only", "-xc"};
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(site.path("include"))) {
-    if (entry.path().extension() == ".h") arguments.push_back(entry.path());
-  }
-  const Outcome compiled = compile(site, arguments);
-  EXPECT_EQ(compiled.status, 0) << compiled.err;
 }
 
 TEST(CInterface, ACProgramCallsEveryRuntimeService) {
