@@ -33,11 +33,18 @@ typedef struct coldef {
 
 enum { VS_NCOLS = 29, VL_NCOLS = 50, FL_NCOLS = 48, OP_NCOLS = 13 };
 
-ZAR_API coldef VS_dat[VS_NCOLS], *VS_valdat[VS_NCOLS];
-ZAR_API coldef VL_dat[VL_NCOLS], *VL_valdat[VL_NCOLS];
-ZAR_API coldef FL_dat[FL_NCOLS], *FL_valdat[FL_NCOLS];
-ZAR_API coldef OP_dat[OP_NCOLS], *OP_valdat[OP_NCOLS];
-ZAR_API const char *VS_cols[VS_NCOLS], *VL_cols[VL_NCOLS], *FL_cols[FL_NCOLS], *OP_cols[OP_NCOLS];
+ZAR_API coldef VS_dat[VS_NCOLS];
+ZAR_API coldef* VS_valdat[VS_NCOLS];
+ZAR_API coldef VL_dat[VL_NCOLS];
+ZAR_API coldef* VL_valdat[VL_NCOLS];
+ZAR_API coldef FL_dat[FL_NCOLS];
+ZAR_API coldef* FL_valdat[FL_NCOLS];
+ZAR_API coldef OP_dat[OP_NCOLS];
+ZAR_API coldef* OP_valdat[OP_NCOLS];
+ZAR_API const char* VS_cols[VS_NCOLS];
+ZAR_API const char* VL_cols[VL_NCOLS];
+ZAR_API const char* FL_cols[FL_NCOLS];
+ZAR_API const char* OP_cols[OP_NCOLS];
 
 /* A host calls this before its first request. The dictionaries are complete from then on. */
 ZAR_API void TABLE_Init(void);

@@ -15,7 +15,8 @@
 
 /* The table's dictionary, like those of dictionaries.h. */
 enum { VCD_NCOLS = 12 };
-ZAR_API coldef VCD_val[VCD_NCOLS], *VCD_valdat[VCD_NCOLS];
+ZAR_API coldef VCD_val[VCD_NCOLS];
+ZAR_API coldef* VCD_valdat[VCD_NCOLS];
 ZAR_API const char* VCD_cols[VCD_NCOLS];
 
 /* After this the dictionary is complete. Returns 1. */

@@ -107,8 +107,8 @@ class Translator {
     });
   }
 
-  void bind(Parameter value) {
-    parameters_.push_back(std::move(value));
+  void bind(auto value) {
+    parameters_.emplace_back(std::move(value));
     emit("?");
   }
 
