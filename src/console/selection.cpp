@@ -19,12 +19,11 @@ const Column* source_of(const coldef& row, const Table& table) {
 }
 
 std::vector<Column> shown_columns(const ConsoleTable& shown) {
+  std::vector<const Column*> sources;
+  for (const coldef* row : shown.dictionary) sources.push_back(source_of(*row, shown.table));
   std::vector<Column> columns;
   for (const Column& column : shown.table.columns) {
-    const auto shows_it = [&](const coldef* row) {
-      return source_of(*row, shown.table) == &column;
-    };
-    if (std::ranges::any_of(shown.dictionary, shows_it)) columns.push_back(column);
+    if (std::ranges::count(sources, &column) > 0) columns.push_back(column);
   }
   return columns;
 }
@@ -43,7 +42,7 @@ class Selection {
 
   bool open(KPDDAT& request) {
     const auto where =
-        bldWhere(request, shown_.dictionary, [&](const coldef& row) { return sql_name(row); });
+        bldWhere(request, known_columns(), [&](const coldef& row) { return sql_name(row); });
     if (!where) return false;
     where_ = *where;
     return ok(cursor_.open({.select = select_list(),
@@ -61,7 +60,7 @@ class Selection {
 
   // Counting the rows as they go by keeps `nrows` true while others change the table.
   bool write_all(KPDDAT& request) {
-    RowWriter writer(request.outhandle, shown_.dictionary.first(shown_.header.size()));
+    RowWriter writer(request.outhandle, known_columns());
     size_t rows = 0;
     bool written = writer.write_header(shown_.header);
     for (; written && fetch(); ++rows) written = writer.write(record_);
@@ -73,6 +72,11 @@ class Selection {
   }
 
  private:
+  // Those beyond the header come from the joined table.
+  Dictionary known_columns() const {
+    return join_ ? shown_.dictionary : shown_.dictionary.first(shown_.header.size());
+  }
+
   std::string qualified(std::string_view name) const {
     return std::string(join_ ? join_->qualifier : "").append(name);
   }

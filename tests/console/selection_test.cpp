@@ -196,6 +196,14 @@ TEST_F(Selection, FailsWhenRowsAreLostAndLeavesNoCursorOpen) {
   EXPECT_EQ(write(VOLUME_Select), 0);
 }
 
+TEST_F(Selection, RefusesALabelTypeForRowsWithoutAskingTheDatabase) {
+  const WrappedClient client([](const ClientCall& call) {
+    EXPECT_EQ(call.statement, "");
+    return call.forward();
+  });
+  EXPECT_EQ(write(VOLUME_Select, {{"LBLTYPE", "SL"}}), 1);
+}
+
 TEST_F(Selection, LogsAFailureToConnectAndTriesAgain) {
   ASSERT_EQ(CloseZardb(), ZAR_SUCCESS);
   std::filesystem::rename(site.path("tape/data"), site.path("tape/away"));
