@@ -24,3 +24,7 @@ if(ZAR_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
 endif()
+
+if(ZAR_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
