@@ -27,4 +27,6 @@ endif()
 
 if(ZAR_FUZZ)
   add_compile_options(-fsanitize=fuzzer-no-link)
+  # A C program that loads the library needs the C++ half of the sanitizers' runtime too.
+  add_link_options(--driver-mode=g++)
 endif()

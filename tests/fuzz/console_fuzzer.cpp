@@ -74,6 +74,7 @@ void validate_columns(const KPDDAT& request) {
 void try_request(KPDDAT request) {
   static SmallCatalogue catalogue;
   catalogue.restore();
+  const WrappedClient client(forward_sound_sql);
   TABLE_Init();
   VCD_Init();
 

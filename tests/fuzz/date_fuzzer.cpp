@@ -7,6 +7,8 @@
 namespace zar::test {
 namespace {
 
+constexpr size_t kPatternWidth = 11;
+
 // From here up YYYY/DDD takes any number, also one that no keyword stands for.
 constexpr int32_t kFirstKeyword = 9988000;
 
@@ -56,7 +58,8 @@ void try_input(Input input) {
   DateService service;
   dt_date record{.pattern = pattern.c_str()};
   const bool two_digit_year =
-      service.ask(ZARDATE_SET_FORMAT, record) && upper(pattern).find("YYYY") == std::string::npos;
+      service.ask(ZARDATE_SET_FORMAT, record) &&
+      upper(terminated(pattern).substr(0, kPatternWidth)).find("YYYY") == std::string::npos;
 
   input.next().copy(record.from.text, sizeof record.from.text);
   record.to.date = leading_number(input.next());

@@ -26,17 +26,6 @@ constexpr const char* kContent = R"(
     ('WEEKLY', 'PAY*', '*', 'Y', 'N', 'N');
 )";
 
-int forward_sound_sql(const ClientCall& call) {
-  const int result = call.forward();
-  if (result == SQL_REFUSED) {
-    const sqlca& area = **call.request.sqlca_pp;
-    require(area.sqlcode == SQL_NO_ROW || area.sqlerrd[SQL_ERROR_NUMBER] == SQL_DUPLICATE_KEY,
-            "the database can run every statement",
-            std::string(area.sqlerrmc, area.sqlerrml).append(" in ").append(call.statement));
-  }
-  return result;
-}
-
 void copy_content(sqlite3* from, sqlite3* to) {
   sqlite3_backup* copy = sqlite3_backup_init(to, "main", from, "main");
   require(sqlite3_backup_step(copy, -1) == SQLITE_DONE, "no transaction stays open");
@@ -50,7 +39,7 @@ int keep_value(void* kept, int, char** values, char**) {
 
 }  // namespace
 
-SmallCatalogue::SmallCatalogue() : client_(forward_sound_sql) {
+SmallCatalogue::SmallCatalogue() {
   std::filesystem::create_symlink("/dev/null", site_.path("tape/log/messages.log"));
   void* handle = nullptr;
   require(OpenZardb(&handle) == ZAR_SUCCESS, "the catalogue opens");
@@ -78,6 +67,17 @@ std::string SmallCatalogue::data_version() const {
   std::string version;
   sqlite3_exec(catalogue_.get(), "PRAGMA data_version", keep_value, &version, nullptr);
   return version;
+}
+
+int forward_sound_sql(const ClientCall& call) {
+  const int result = call.forward();
+  if (result == SQL_REFUSED) {
+    const sqlca& area = **call.request.sqlca_pp;
+    require(area.sqlcode == SQL_NO_ROW || area.sqlerrd[SQL_ERROR_NUMBER] == SQL_DUPLICATE_KEY,
+            "the database can run every statement",
+            std::string(area.sqlerrmc, area.sqlerrml).append(" in ").append(call.statement));
+  }
+  return result;
 }
 
 }  // namespace zar::test

@@ -10,8 +10,7 @@
 
 namespace zar::test {
 
-// A site with a few tapes, files and vault rules. No input may make the library send SQL that the
-// database cannot run, so while this lives such a statement ends the run.
+// A site with a few tapes, files and vault rules.
 class SmallCatalogue {
  public:
   SmallCatalogue();
@@ -29,10 +28,13 @@ class SmallCatalogue {
   std::string data_version() const;
 
   Site site_;
-  WrappedClient client_;
   File catalogue_{nullptr, sqlite3_close};
   File first_content_ = open(":memory:");
   std::string restored_version_;
 };
+
+// Passes the call on. No input may make the library send SQL that the database cannot run, so
+// such a statement ends the run.
+int forward_sound_sql(const ClientCall& call);
 
 }  // namespace zar::test

@@ -41,6 +41,24 @@ WrappedClient::Answer refusing(std::string fragment) {
   };
 }
 
+WrappedClient::Answer OpenWork::watching(WrappedClient::Answer answer) {
+  return [this, answer = std::move(answer)](const ClientCall& call) {
+    const int result = answer(call);
+    if (result == SQL_DONE) note(call);
+    return result;
+  };
+}
+
+void OpenWork::note(const ClientCall& call) {
+  const std::string_view verb = first_word(call.statement);
+  if (verb == "SELECT") cursors_.insert(*call.request.cursor_p);
+  if (call.function == SQL_FREE_CURSOR) cursors_.erase(*call.request.cursor_p);
+  if (verb == "BEGIN") in_transaction_ = !std::exchange(connecting_, false);
+  if (verb == "COMMIT" || verb == "ROLLBACK") in_transaction_ = false;
+  if (call.function == SQL_CONNECT) connecting_ = true;
+  if (call.function == SQL_DISCONNECT) *this = {};
+}
+
 }  // namespace zar::test
 
 int sqllink(int function, sqlreq request) {

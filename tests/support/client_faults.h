@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -36,5 +37,22 @@ class WrappedClient {
 
 // An answer that refuses the statements that contain `fragment`, and passes on the rest.
 WrappedClient::Answer refusing(std::string fragment);
+
+// The cursors and the transaction that one connection's calls have left open. The transaction that
+// it begins on connecting holds nothing, and does not count.
+class OpenWork {
+ public:
+  // Answers as `answer` does, and takes note of the calls that succeed.
+  WrappedClient::Answer watching(WrappedClient::Answer answer);
+
+  bool is_none() const { return cursors_.empty() && !in_transaction_; }
+
+ private:
+  void note(const ClientCall& call);
+
+  std::set<int32_t> cursors_;
+  bool in_transaction_ = false;
+  bool connecting_ = false;
+};
 
 }  // namespace zar::test

@@ -1,7 +1,5 @@
 #include "tests/update/faults.h"
 
-#include <set>
-
 #include "tests/support/client_faults.h"
 #include "tests/support/terminal.h"
 #include "zar/zarupdte.h"
@@ -9,37 +7,18 @@
 namespace zar::test {
 namespace {
 
-// Notes what the calls that succeeded have left open.
-struct Watch {
-  void note(const ClientCall& call) {
-    const std::string_view verb = first_word(call.statement);
-    if (verb == "SELECT") cursors.insert(*call.request.cursor_p);
-    if (call.function == SQL_FREE_CURSOR) cursors.erase(*call.request.cursor_p);
-    if (verb == "BEGIN") in_transaction = true;
-    if (verb == "COMMIT" || verb == "ROLLBACK") in_transaction = false;
-  }
-
-  std::set<int32_t> cursors;
-  bool in_transaction = false;
-};
-
 // `answer` gets the client's calls while the command runs.
 uint32_t run_in_session(const char* command, const WrappedClient::Answer& answer) {
   void* handle = nullptr;
   feedback fb{};
   EXPECT_EQ(updte_open(&handle, &fb, 0, 0, ZARUPDTE_LOG_ALL, "clerk", "", ""), ZAR_SUCCESS);
-  Watch watch;
+  OpenWork open;
   uint32_t status = 0;
   {
-    const WrappedClient client([&](const ClientCall& call) {
-      const int result = answer(call);
-      if (result == SQL_DONE) watch.note(call);
-      return result;
-    });
+    const WrappedClient client(open.watching(answer));
     status = updte_process(&handle, &fb, command);
   }
-  EXPECT_THAT(watch.cursors, testing::IsEmpty());
-  EXPECT_FALSE(watch.in_transaction);
+  EXPECT_TRUE(open.is_none());
   updte_close(&handle, &fb);
   return status;
 }
