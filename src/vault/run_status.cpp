@@ -14,10 +14,11 @@ constexpr size_t kWhatWidth = 12;
 
 RunStatus::RunStatus(Command& command, std::string_view what, std::vector<Assignment> also)
     : command_(command), also_(std::move(also)) {
+  // The guard goes by the last command's name: were a COMMIT to leave "CYCLE", it would refuse all.
+  also_.push_back({"what", what.substr(0, kWhatWidth)});
   const Moment stamp = now();
   update_status({{"status", kRunning},
                  {"who", command.user()},
-                 {"what", what.substr(0, kWhatWidth)},
                  {"where", command.node()},
                  {"when_date", stamp.date},
                  {"when_time", stamp.time}});

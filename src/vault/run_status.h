@@ -11,7 +11,7 @@ inline constexpr char kFinished = 'F';
 // others. A row that cannot be written is logged and stops nothing.
 class RunStatus {
  public:
-  // `also` is written at the start and again at the end.
+  // `what` and `also` are written at the start and again at the end.
   RunStatus(Command& command, std::string_view what, std::vector<Assignment> also = {});
   RunStatus(const RunStatus&) = delete;
   ~RunStatus();
