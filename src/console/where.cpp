@@ -37,6 +37,14 @@ Comparison expandData(std::string_view verb, const RequestColumn& given, const c
   return {given.op == "=" ? " LIKE " : " NOT LIKE ", std::move(literal)};
 }
 
+// A number's converter lets a lone sign through, and blanks between the digits.
+bool is_one_value(std::string_view literal) {
+  if (literal.starts_with('\'')) return true;
+  const size_t digits = literal.find_first_not_of("- ");
+  return digits != std::string_view::npos &&
+         first_word(literal.substr(digits)) == trimmed(literal.substr(digits));
+}
+
 bool is_comparable(const RequestColumn& given, const coldef& column) {
   return is_operator(given.op) && (is_text(column) || !has_wildcard(given.value));
 }
@@ -56,6 +64,7 @@ std::optional<std::string> bldWhere(KPDDAT& record, Dictionary dictionary,
     if (!column || !is_comparable(given, *column)) return std::nullopt;
     const auto [op, literal] =
         expandData(request.verb(), given, *column, literal_of(record.colval[i], *column));
+    if (!is_one_value(literal)) return std::nullopt;
     if (i > 0) where += " AND ";
     where.append(name_of(*column)).append(" ").append(op).append(" ").append(literal);
   }

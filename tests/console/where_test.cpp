@@ -25,7 +25,8 @@ TEST(Where, ComparesValuesAndUnderSelectMatchesPatterns) {
 TEST(Where, RefusesWhatIsNotAColumnAnOperatorOrAValue) {
   const Typed refused[] = {{"FOO", "1"},        {"1=1 OR VOLSER", "A"}, {"VOLSER", "A", "--"},
                            {"VOLSER", "A", ""}, {"BLKCNT", "1*"},       {"BTHDATE", "*-JAN-2020"},
-                           {"AUTIME", "1?:00"}, {"MEDIA", "LTO?"}};
+                           {"AUTIME", "1?:00"}, {"MEDIA", "LTO?"},      {"USECNT", "-"},
+                           {"USECNT", "1 2"}};
   for (const Typed& column : refused) {
     EXPECT_EQ(where("SELECT", {{"SLOT", "1"}, column}), "refused") << column.name;
   }
