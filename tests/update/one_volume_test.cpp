@@ -71,6 +71,20 @@ TEST_F(OneVolume, WhatIsNotDoneChangesNothing) {
   EXPECT_EQ(second("*"), before);
 }
 
+TEST_F(OneVolume, NoValueThatWasTypedIsPassedOver) {
+  const std::string before = second("*");
+  for (const std::string command :
+       {"checkin volume", "checkout volume location=a", "clean volume", "erase volume"}) {
+    EXPECT_THAT(qxtape(command + " volser=(AB0002,AB0003) verify=n"),
+                Ends(2, shown(ZAR_UPD_SEVERAL_VALUES, {"", "VOLSER"})));
+  }
+  const std::string erase = "erase volume volser=AB0002 ";
+  EXPECT_THAT(qxtape(erase + "verify=(usecnt=40,usecnt=41)"),
+              Ends(2, shown(ZAR_UPD_SEVERAL_VALUES, {"VERIFY.", "USECNT"})));
+  EXPECT_THAT(qxtape(erase + "verify=n verify=(usecnt=41)"), Ends(1, EndsWith(counts(0, 1))));
+  EXPECT_EQ(second("*"), before);
+}
+
 TEST_F(OneVolume, AChangeMadeDuringThePromptIsBuiltOn) {
   Conversation clean(program(), "clean volume volser=AB0002 verify=n confirm=y");
   ASSERT_TRUE(clean.asks("VOLSER=AB0002? "));

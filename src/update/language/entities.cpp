@@ -55,7 +55,10 @@ Status Entities::collect_one(const std::string& owner, std::string_view name) {
   const Presence presence = clp_is_entity_present(path);
   if (presence == Presence::kAbsent) return ZAR_SUCCESS;
   Entity& entity = typed_[name] = {presence};
-  return presence == Presence::kGiven ? clp_get_values(path, entity.values) : ZAR_SUCCESS;
+  ZAR_TRY(clp_get_values(path, entity.values));
+  // The parser keeps the negation of "VERIFY=N VERIFY=(...)", which would skip the comparison.
+  if (!entity.values.empty()) entity.presence = Presence::kGiven;
+  return ZAR_SUCCESS;
 }
 
 const Entity& Entities::operator[](std::string_view name) const {

@@ -19,6 +19,7 @@ Status updte_process_qualifiers(Session& session, const Entities& entities, cons
     if (entity.values.empty()) {
       return qualifier.no_value != 0 ? report(qualifier.no_value, {prefix}) : ZAR_SUCCESS;
     }
+    if (entity.values.size() > 1) return report(ZAR_UPD_SEVERAL_VALUES, {prefix, qualifier.name});
     return convert(session, {qualifier, table, prefix, entity.values.front()}, values);
   };
 
