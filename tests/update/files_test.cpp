@@ -63,6 +63,7 @@ TEST_F(Files, WhatIsRefusedChangesNothing) {
   const std::string before = rows("select * from zar_file, zar_volset");
   EXPECT_THAT(on_file("extend", ""), Ends(2, shown(ZAR_UPD_EXPDT_OR_DAYS_MISSING)));
   EXPECT_THAT(on_file("retain", "days=1 expdt=perm"), Ends(2, shown(ZAR_UPD_EXPDT_AND_DAYS)));
+  EXPECT_THAT(on_file("extend", "expdt= verify=n"), Ends(2, shown(ZAR_UPD_EXPDT_NO_VALUE, {""})));
   EXPECT_THAT(on_file("retain", "days=32000 verify=n"),
               Ends(2, shown(ZAR_UPD_RETAIN_OUT_OF_RANGE, {32000})));
   EXPECT_THAT(on_file("delete", ""), Ends(2, shown(ZAR_UPD_VERIFY_MISSING)));

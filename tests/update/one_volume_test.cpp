@@ -64,6 +64,8 @@ TEST_F(OneVolume, WhatIsNotDoneChangesNothing) {
               Ends(1, prompt + counts(0, 1)));
   EXPECT_THAT(qxtape("erase volume volser=AB0002"), Ends(2, shown(ZAR_UPD_VERIFY_MISSING)));
   EXPECT_THAT(qxtape("erase volume verify=n"), Ends(2, shown(ZAR_UPD_VOLSER_MISSING, {""})));
+  EXPECT_THAT(qxtape("checkout volume volser=AB0002 location= verify=n"),
+              Ends(2, shown(ZAR_UPD_LOCATION_NO_VALUE, {""})));
   for (const std::string verb : {"erase", "clean"}) {
     EXPECT_THAT(qxtape(verb + " volume volser=ZZ0001 verify=n"),
                 Ends(1, shown(ZAR_UPD_VOLUME_NOT_FOUND, {"ZZ0001"})));

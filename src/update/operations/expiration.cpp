@@ -3,9 +3,12 @@
 namespace zar::update {
 
 Status NewExpiration::take(Date expdt) {
-  const bool has_date = !command_.qualifiers()["EXPDT"].values.empty();
+  const std::vector<std::string>& typed = command_.qualifiers()["EXPDT"].values;
+  const bool has_date = !typed.empty();
   if (has_date && command_.days()) return command_.report(ZAR_UPD_EXPDT_AND_DAYS);
   if (!has_date && !command_.days()) return command_.report(ZAR_UPD_EXPDT_OR_DAYS_MISSING);
+  // Blanks read as no date at all, which would end the retention that is to be prolonged.
+  if (has_date && is_blank(typed.front())) return command_.report(ZAR_UPD_EXPDT_NO_VALUE, {""});
   given_ = expdt;
   return ZAR_SUCCESS;
 }

@@ -39,6 +39,8 @@ Status updte_checkin_volume(Command& command) {
 Status updte_checkout_volume(Command& command) {
   auto given = blank_record<VL_local>();
   ZAR_TRY(command.take(given, {"VOLSER", "LOCATION"}));
+  // A blank location says that the volume is in the library.
+  if (is_blank(given.location)) return command.report(ZAR_UPD_LOCATION_NO_VALUE, {""});
   return change_one(command, given, {.lookup = Lookup::kOnlyToVerify},
                     [&](VL_local& volume) { return move_to(volume, given.location); });
 }
