@@ -94,6 +94,9 @@ void enter_values(Keyword keyword, std::string_view text) {
   const ValueList values = values_in(keyword, text);
   keyword.list_kind = values.kind;
   for (const std::string_view value : values.items) enter_value(keyword, value);
+  // Passed over, the end of VERIFY=(A=1),B=2 would be a condition that is never tested.
+  const Rest after = text.starts_with('(') ? split(text, ')').rest : std::nullopt;
+  if (after && !after->empty()) throw Refusal(CLI_UNKNOWN_PARAMETER, *after);
 }
 
 void enter_item(const Keyword& keyword, Rest value) {
