@@ -77,6 +77,21 @@ TEST_F(Files, WhatIsRefusedChangesNothing) {
   EXPECT_EQ(rows("select * from zar_file, zar_volset"), before);
 }
 
+TEST_F(Files, ARecordFormatIsStoredAsItsCodeAndVerifies) {
+  const char* const cases[][2] = {{"fb", "11"}, {"f", "14"}, {"fbax", "9"}, {"u", "16"}};
+  for (const auto& [format, code] : cases) {
+    const std::string group = formatted("=(recfm=%s)", format);
+    EXPECT_EQ(on_file("update", "verify" + group).status, 1) << format;
+    EXPECT_EQ(on_file("update", "verify=n replace" + group).status, 0) << format;
+    EXPECT_EQ(rows("select recfm from zar_file"), code);
+    EXPECT_EQ(on_file("update", "verify" + group).status, 0) << format;
+  }
+  for (const std::string format : {"FX", ""}) {
+    EXPECT_THAT(on_file("update", "verify=n replace=(recfm=" + format + ')'),
+                Ends(2, shown(ZAR_UPD_RECFM_INVALID, {"REPLACE.", format})));
+  }
+}
+
 TEST_F(Files, UpdateHoldsNoLockAtItsPromptAndMovesTheFreshRow) {
   Conversation update(program(),
                       "update file replace=(filseq=5) fstvol=AB0001 filseq=2 verify=n confirm=y");

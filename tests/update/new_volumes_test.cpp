@@ -54,6 +54,13 @@ TEST_F(NewVolumes, AddNumbersOnlyTheNewSerials) {
   EXPECT_EQ(rows("select count(*) from zar_volset"), "0");
 }
 
+TEST_F(NewVolumes, AddLogsAnExistingSerialOfNumberZeroToo) {
+  given("add volume volser=AB0000 media=cart");
+  EXPECT_THAT(qxtape("add volume volser=AB0000:AB0001 media=cart log=f"),
+              Ends(2, "No ADD VOLUME for VOLSER=AB0000.  VOLUME exists.\n" +
+                          shown(ZAR_UPD_ADD_TOTALS, {1, 1})));
+}
+
 TEST_F(NewVolumes, AddRefusesNumberingThatWouldWrap) {
   const std::string add = "add volume volser=(AB0001:AB0002,CD0001) media=cart volseq=32766";
   EXPECT_THAT(qxtape(add), Ends(2, shown(ZAR_UPD_VOLSEQ_TOO_LARGE, {"", 32768})));

@@ -42,6 +42,30 @@ TEST_F(Volsets, DatesAreSetExceptInTheBackupProductsSets) {
   EXPECT_EQ(set("expdt"), "9999999");
 }
 
+TEST_F(Volsets, AMaskHoldsEachAccessInItsOwnPlace) {
+  on_set("update", "replace=(protsys=rw,protgrp=dr,protown=ynyy,protwld=nnnn)");
+  EXPECT_EQ(set("protsys, protgrp, protown, protwld"), "RW|R  D|R ED|");
+  for (const std::string mask : {"RWEDR", "RX", ""}) {
+    EXPECT_THAT(on_set("update", "replace=(protsys=" + mask + ')'),
+                Ends(2, shown(ZAR_UPD_PROTSYS_INVALID, {"REPLACE.", mask})));
+  }
+}
+
+TEST_F(Volsets, AMaskVerifiesWhenItHasEveryStoredCharacter) {
+  const struct {
+    const char* stored;
+    const char* given;
+    bool agrees;
+  } cases[] = {{"r", "rw", true},      {"rw", "wr", true},     {"rwe", "rw", false},
+               {"rwed", "yyyy", true}, {"rwed", "rwe", false}, {"nnnn", "rwed", false}};
+  for (const auto& one : cases) {
+    on_set("update", formatted("replace=(protown=%s)", one.stored));
+    const Outcome outcome =
+        qxtape(formatted("update volset fstvol=AB0001 verify=(protown=%s)", one.given));
+    EXPECT_EQ(outcome.status, one.agrees ? 0 : 1) << one.stored << ' ' << one.given;
+  }
+}
+
 TEST_F(Volsets, OnlyASetThatIsStillScratchIsDeleted) {
   Conversation deletion(program(), "delete volset fstvol=AB0001 verify=n confirm=y");
   ASSERT_TRUE(deletion.asks("Perform DELETE VOLSET for FSTVOL=AB0001? "));
