@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "zar/zardb.h"
+
 namespace zar {
 namespace {
 
@@ -149,6 +151,11 @@ Status fail_aloud(feedback& fb, MessageCode code, MessageArguments arguments) {
   set_outcome(fb, ZAR_SEVERE, code, arguments);
   show_summary(fb);
   return ZAR_SEVERE;
+}
+
+Status fail_without_feedback() {
+  std::fputs("Database API called without FEEDBACK area address.\n", stderr);
+  return ZARDB_NO_FEEDBACK;
 }
 
 std::string_view client_text(const sqlca& area) {

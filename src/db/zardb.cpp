@@ -1,7 +1,6 @@
 #include "zar/zardb.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 #include <utility>
 
@@ -146,10 +145,7 @@ Status dispatch(void** handle_pp, feedback& fb, int request, Arguments items) {
 }  // namespace zar
 
 uint32_t zardb(void** handle_pp, feedback* fb, int request, ...) {
-  if (!fb) {
-    std::fputs("Database API called without FEEDBACK area address.\n", stderr);
-    return ZARDB_NO_FEEDBACK;
-  }
+  if (!fb) return zar::fail_without_feedback();
   va_list items;
   va_start(items, request);
   const zar::Status status = zar::dispatch(handle_pp, *fb, request, zar::Arguments(items));

@@ -95,6 +95,12 @@ Status dispatch(void** handle_pp, feedback& fb, int32_t code, Arguments argument
   return status;
 }
 
+template <auto Operation>
+Status on_table(void** handle_pp, feedback* fb, zargpa_table table, const auto&... arguments) {
+  if (!fb) return fail_without_feedback();
+  return (RecordService(handle_pp, *fb, table).*Operation)(arguments...);
+}
+
 std::optional<MessageArgument> argument_at(const void* param, char type) {
   switch (param ? type : ' ') {
     case 'C': return static_cast<const char*>(param);
@@ -110,6 +116,7 @@ std::optional<MessageArgument> argument_at(const void* param, char type) {
 using namespace zar;
 
 int32_t zargpa(void** handle_pp, feedback* fb, int32_t request, ...) {
+  if (!fb) return fail_without_feedback();
   va_list arguments;
   va_start(arguments, request);
   const Status status = dispatch(handle_pp, *fb, request, Arguments(arguments));
@@ -118,57 +125,57 @@ int32_t zargpa(void** handle_pp, feedback* fb, int32_t request, ...) {
 }
 
 int32_t zargpa_add_volset(void** handle_pp, feedback* fb, const VS_local* record) {
-  return RecordService(handle_pp, *fb, ZARGPA_VOLSET).add(record);
+  return on_table<&RecordService::add>(handle_pp, fb, ZARGPA_VOLSET, record);
 }
 
 int32_t zargpa_add_volume(void** handle_pp, feedback* fb, const VL_local* record) {
-  return RecordService(handle_pp, *fb, ZARGPA_VOLUME).add(record);
+  return on_table<&RecordService::add>(handle_pp, fb, ZARGPA_VOLUME, record);
 }
 
 int32_t zargpa_add_file(void** handle_pp, feedback* fb, const FL_local* record) {
-  return RecordService(handle_pp, *fb, ZARGPA_FILE).add(record);
+  return on_table<&RecordService::add>(handle_pp, fb, ZARGPA_FILE, record);
 }
 
 int32_t zargpa_get_volset(void** handle_pp, feedback* fb, VS_local* record,
                           const getput_data* which) {
-  return RecordService(handle_pp, *fb, ZARGPA_VOLSET).get(record, *which);
+  return on_table<&RecordService::get>(handle_pp, fb, ZARGPA_VOLSET, record, *which);
 }
 
 int32_t zargpa_get_volume(void** handle_pp, feedback* fb, VL_local* record,
                           const getput_data* which) {
-  return RecordService(handle_pp, *fb, ZARGPA_VOLUME).get(record, *which);
+  return on_table<&RecordService::get>(handle_pp, fb, ZARGPA_VOLUME, record, *which);
 }
 
 int32_t zargpa_get_file(void** handle_pp, feedback* fb, FL_local* record,
                         const getput_data* which) {
-  return RecordService(handle_pp, *fb, ZARGPA_FILE).get(record, *which);
+  return on_table<&RecordService::get>(handle_pp, fb, ZARGPA_FILE, record, *which);
 }
 
 int32_t zargpa_getnxt_volset(void** handle_pp, feedback* fb, VS_local* record, void** sqlreq_pp) {
-  return RecordService(handle_pp, *fb, ZARGPA_VOLSET).get_next(record, sqlreq_pp);
+  return on_table<&RecordService::get_next>(handle_pp, fb, ZARGPA_VOLSET, record, sqlreq_pp);
 }
 
 int32_t zargpa_getnxt_volume(void** handle_pp, feedback* fb, VL_local* record, void** sqlreq_pp) {
-  return RecordService(handle_pp, *fb, ZARGPA_VOLUME).get_next(record, sqlreq_pp);
+  return on_table<&RecordService::get_next>(handle_pp, fb, ZARGPA_VOLUME, record, sqlreq_pp);
 }
 
 int32_t zargpa_getnxt_file(void** handle_pp, feedback* fb, FL_local* record, void** sqlreq_pp) {
-  return RecordService(handle_pp, *fb, ZARGPA_FILE).get_next(record, sqlreq_pp);
+  return on_table<&RecordService::get_next>(handle_pp, fb, ZARGPA_FILE, record, sqlreq_pp);
 }
 
 int32_t zargpa_put_volset(void** handle_pp, feedback* fb, const VS_local* record,
                           const getput_data* which) {
-  return RecordService(handle_pp, *fb, ZARGPA_VOLSET).put(record, *which);
+  return on_table<&RecordService::put>(handle_pp, fb, ZARGPA_VOLSET, record, *which);
 }
 
 int32_t zargpa_put_volume(void** handle_pp, feedback* fb, const VL_local* record,
                           const getput_data* which) {
-  return RecordService(handle_pp, *fb, ZARGPA_VOLUME).put(record, *which);
+  return on_table<&RecordService::put>(handle_pp, fb, ZARGPA_VOLUME, record, *which);
 }
 
 int32_t zargpa_put_file(void** handle_pp, feedback* fb, const FL_local* record,
                         const getput_data* which) {
-  return RecordService(handle_pp, *fb, ZARGPA_FILE).put(record, *which);
+  return on_table<&RecordService::put>(handle_pp, fb, ZARGPA_FILE, record, *which);
 }
 
 void zargpa_callmsg(feedback* fb, const void* param, char type) {

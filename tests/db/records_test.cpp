@@ -134,6 +134,13 @@ TEST_F(Records, AnUnknownRequestTableOrKeyChangesNothing) {
   EXPECT_EQ(db.get(volume, by_volser("A1")), ZAR_SUCCESS);
 }
 
+TEST_F(Records, WithoutAFeedbackAreaNothingIsSent) {
+  volume = blank_record<VL_local>();
+  EXPECT_EQ(zargpa(handle, nullptr, _ZAMGPA_ADD, ZARGPA_VOLUME, &volume), ZARDB_NO_FEEDBACK);
+  EXPECT_EQ(zargpa_add_volume(handle, nullptr, &volume), ZARDB_NO_FEEDBACK);
+  EXPECT_EQ(db.get(volume, "1 = 1"), ZAR_ERROR);
+}
+
 TEST_F(Records, MessageTakesOneArgument) {
   const int16_t request = -7;
   fb.fdbk = ZAR_DB_UNKNOWN_REQUEST;
