@@ -45,10 +45,10 @@ void trace_fetch(const Trace& trace, const sqlvar& column, const HostVariable& v
   trace("ZARDB_FETCH: sqlvarn->sqltype = %d\n", column.sqltype);
   trace("ZARDB_FETCH: sqlvarn->sqlnamevar = %s\n", name_of(column).c_str());
   if (column.sqltype == SQL_TYPE_DECIMAL) {
-    return trace_decimal(trace, PackedColumn(column), variable.address());
+    return trace_decimal(trace, PackedColumn(column), variable.destination(column));
   }
   trace("ZARDB_FETCH: sqlvarn->sqlvlen.sqllen = %d\n", column.sqllen);
-  trace_value(trace, column, variable.address());
+  trace_value(trace, column, variable.destination(column));
 }
 
 }  // namespace zar

@@ -98,6 +98,17 @@ const void* HostVariable::address() const {
   return std::visit([](auto target) { return address_of(target); }, target_);
 }
 
+const void* HostVariable::destination(const sqlvar& column) const {
+  const void* variable = address();
+  if (!variable || !std::holds_alternative<Untyped>(target_)) return variable;
+  switch (column.sqltype) {
+    case SQL_TYPE_VARCHAR:
+    case SQL_TYPE_LONG_VARCHAR: return static_cast<const varchar*>(variable)->data_p;
+    case SQL_TYPE_DECIMAL: return static_cast<const decdesc*>(variable)->data_p;
+    default: return variable;
+  }
+}
+
 std::vector<HostVariable> fields_of(std::span<const Column> columns, void* record) {
   std::vector<HostVariable> fields;
   fields.reserve(columns.size() + 1);

@@ -39,6 +39,9 @@ class HostVariable {
 
   const void* address() const;
 
+  // Where a value of that column goes: for a C caller's varchar or decdesc, its `data_p`.
+  const void* destination(const sqlvar& column) const;
+
  private:
   std::variant<std::monostate, int16_t*, int32_t*, std::string*, std::span<char>, Untyped> target_;
 };

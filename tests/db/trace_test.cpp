@@ -26,6 +26,21 @@ TEST_F(SqlTrace, TheVariableAloneTracesCallsAndStatements) {
   }
 }
 
+TEST_F(SqlTrace, AFetchShowsWhereAVarcharsTextGoes) {
+  ASSERT_EQ(db.add(blank_record<VS_local>()), ZAR_SUCCESS);
+  setenv("QX_ZARDBDSQL", site.path("trace").c_str(), 1);
+  zardb(handle, &fb, _ZAMDB_DISPSQL, "C");
+  char node[sizeof VS_local::aunode];
+  varchar variable{0, node};
+  void* cursor = nullptr;
+  zardb(handle, &fb, _ZAMDB_OPEN_CURSOR, &cursor, _ZAMDB_SELECT, "aunode", _ZAMDB_FROM,
+        "qx_zar.zar_volset", _ZAMDB_END);
+  ASSERT_EQ(zardb(handle, &fb, _ZAMDB_FETCH, &cursor, _ZAMDB_HOST_VAR, &variable, _ZAMDB_END),
+            ZAR_SUCCESS);
+  EXPECT_THAT(site.read("trace"),
+              HasSubstr(formatted("varchar_p->data_p = %zX\n", reinterpret_cast<size_t>(node))));
+}
+
 TEST_F(SqlTrace, DisplayOnlyShowsStatementsInLinesOf78AndRunsNone) {
   setenv("QX_ZARDBDSQL", site.path("trace").c_str(), 1);
   ASSERT_EQ(zardb(handle, &fb, _ZAMDB_DISPSQL, "D"), ZAR_SUCCESS);
