@@ -42,7 +42,7 @@ class Selection {
 
   bool open(KPDDAT& request) {
     const auto where =
-        bldWhere(request, known_columns(), [&](const coldef& row) { return sql_name(row); });
+        bldWhere(request, comparable_columns(), [&](const coldef& row) { return sql_name(row); });
     if (!where) return false;
     where_ = *where;
     return ok(cursor_.open({.select = select_list(),
@@ -60,7 +60,7 @@ class Selection {
 
   // Counting the rows as they go by keeps `nrows` true while others change the table.
   bool write_all(KPDDAT& request) {
-    RowWriter writer(request.outhandle, known_columns());
+    RowWriter writer(request.outhandle, shown_.dictionary.first(shown_.header.size()));
     size_t rows = 0;
     bool written = writer.write_header(shown_.header);
     for (; written && fetch(); ++rows) written = writer.write(record_);
@@ -72,9 +72,15 @@ class Selection {
   }
 
  private:
-  // Those beyond the header come from the joined table.
-  Dictionary known_columns() const {
-    return join_ ? shown_.dictionary : shown_.dictionary.first(shown_.header.size());
+  // Those that the query has a value for. The ones beyond the header come from the joined table.
+  std::vector<coldef*> comparable_columns() const {
+    std::vector<coldef*> rows;
+    for (size_t i = 0; i < shown_.dictionary.size(); ++i) {
+      coldef* row = shown_.dictionary[i];
+      const bool joined = join_ && i >= shown_.header.size();
+      if (joined || source_of(*row, shown_.table)) rows.push_back(row);
+    }
+    return rows;
   }
 
   std::string qualified(std::string_view name) const {

@@ -196,12 +196,14 @@ TEST_F(Selection, FailsWhenRowsAreLostAndLeavesNoCursorOpen) {
   EXPECT_EQ(write(VOLUME_Select), 0);
 }
 
-TEST_F(Selection, RefusesALabelTypeForRowsWithoutAskingTheDatabase) {
+TEST_F(Selection, RefusesAColumnThatIsNotStoredWithoutAskingTheDatabase) {
   const WrappedClient client([](const ClientCall& call) {
     EXPECT_EQ(call.statement, "");
     return call.forward();
   });
   EXPECT_EQ(write(VOLUME_Select, {{"LBLTYPE", "SL"}}), 1);
+  EXPECT_EQ(answer(VOLUME_Select, {{"CREATETIME", "12:00"}}), 1);
+  EXPECT_EQ(answer(VOLSET_Select, {{"CREATEUSER", "ANN"}}), 1);
 }
 
 TEST_F(Selection, LogsAFailureToConnectAndTriesAgain) {
