@@ -20,15 +20,7 @@ namespace {
 constexpr mode_t kClosedToOthers = 0660;
 constexpr std::string_view kSuffix = ".socket";
 
-// A name may hold any character, so all but the harmless ones are written as %XX.
-std::string file_name(std::string_view name) {
-  std::string file;
-  for (const char c : name) {
-    const bool harmless = is_alphanumeric(c) || c == '_' || c == '-';
-    file += harmless ? std::string(1, c) : formatted("%%%02X", static_cast<unsigned char>(c));
-  }
-  return file.append(kSuffix);
-}
+std::string file_name(std::string_view name) { return percent_encoded(name).append(kSuffix); }
 
 // Empty for a file that is no receiver's.
 std::string receiver_name(std::string_view file) {

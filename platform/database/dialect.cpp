@@ -46,7 +46,7 @@ class Translator {
   }
 
   Translation run() && {
-    for (take_while(is_space); !rest_.empty() && !take(';'); take_while(is_space)) token();
+    for (take_while(is_space); !rest_.empty() && !take(rest_, ";"); take_while(is_space)) token();
     take_while(is_space);
     if (!rest_.empty()) throw Refusal("text follows the end of the statement");
     return {verb_of(shape_), std::move(shape_), std::move(parameters_)};
@@ -55,7 +55,7 @@ class Translator {
  private:
   void token() {
     const char first = rest_.front();
-    if (take('\'')) return text_literal();
+    if (take(rest_, "'")) return text_literal();
     if (is_digit(first) || (first == '.' && rest_.size() > 1 && is_digit(rest_[1])))
       return number();
     if (is_word_character(first)) return word();
@@ -71,8 +71,8 @@ class Translator {
     std::string text;
     while (true) {
       text += take_while([](char c) { return c != '\''; });
-      if (!take('\'')) throw Refusal("a text literal is not closed");
-      if (!take('\'')) break;
+      if (!take(rest_, "'")) throw Refusal("a text literal is not closed");
+      if (!take(rest_, "'")) break;
       text += '\'';
     }
     text.resize(text.find_last_not_of(' ') + 1);
@@ -92,8 +92,8 @@ class Translator {
   void word() {
     const std::string_view name = take_while(is_word_character);
     const auto is = [&](std::string_view other) { return equals_ignoring_case(name, other); };
-    if (is("qx_zar") && take('.')) return;
-    if (is("system") && take('.')) {
+    if (is("qx_zar") && take(rest_, ".")) return;
+    if (is("system") && take(rest_, ".")) {
       shape_ += "system_";
       return emit(take_while(is_word_character));
     }
@@ -115,12 +115,6 @@ class Translator {
   void emit(std::string_view token) {
     shape_.append(token) += ' ';
     previous_ = token;
-  }
-
-  bool take(char wanted) {
-    if (!rest_.starts_with(wanted)) return false;
-    rest_.remove_prefix(1);
-    return true;
   }
 
   template <class Test>

@@ -264,7 +264,7 @@ CREATE TABLE zar_vcd (
   schedule      VARCHAR(80)  NOT NULL DEFAULT '',
   filename      CHAR(255)    NOT NULL DEFAULT '',  -- of the set's first file; * and ? are wildcards
   cprogram      CHAR(79)     NOT NULL DEFAULT '*',
-  sepdsn        CHAR(1)      NOT NULL DEFAULT 'N',
+  sepdsn        CHAR(1)      NOT NULL DEFAULT 'Y',
   sepjob        CHAR(1)      NOT NULL DEFAULT 'N',
   abend         CHAR(1)      NOT NULL DEFAULT 'N',
   cdate         INTEGER      NOT NULL DEFAULT 0,

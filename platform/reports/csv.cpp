@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "support/text.h"
+
 namespace zar::reports {
 namespace {
 
@@ -26,12 +28,6 @@ void put_field(FILE* stream, const char* text) {
   } else {
     put_quoted(stream, text);
   }
-}
-
-bool take(std::string_view& text, std::string_view prefix) {
-  if (!text.starts_with(prefix)) return false;
-  text.remove_prefix(prefix.size());
-  return true;
 }
 
 std::string_view take_until(std::string_view& text, std::string_view stops) {

@@ -15,12 +15,6 @@ struct Conversion {
   char kind = '%';
 };
 
-bool take(std::string_view& format, char wanted) {
-  if (!format.starts_with(wanted)) return false;
-  format.remove_prefix(1);
-  return true;
-}
-
 size_t take_number(std::string_view& format) {
   constexpr size_t kWidest = 255;
   size_t number = 0;
@@ -33,10 +27,10 @@ size_t take_number(std::string_view& format) {
 // `format` begins just after a '%'.
 Conversion take_conversion(std::string_view& format) {
   Conversion conversion;
-  conversion.left_aligned = take(format, '-');
-  conversion.zero_filled = take(format, '0');
+  conversion.left_aligned = take(format, "-");
+  conversion.zero_filled = take(format, "0");
   conversion.width = take_number(format);
-  if (take(format, '.')) conversion.precision = take_number(format);
+  if (take(format, ".")) conversion.precision = take_number(format);
   if (!format.empty()) {
     conversion.kind = format.front();
     format.remove_prefix(1);

@@ -42,6 +42,15 @@ std::string upper(std::string_view text) { return translated(text, to_upper); }
 
 std::string lower(std::string_view text) { return translated(text, to_lower); }
 
+std::string percent_encoded(std::string_view name) {
+  std::string encoded;
+  for (const char c : name) {
+    const bool plain = is_alphanumeric(c) || c == '-' || c == '_';
+    encoded += plain ? std::string(1, c) : formatted("%%%02X", static_cast<unsigned char>(c));
+  }
+  return encoded;
+}
+
 int32_t leading_number(std::string_view text) {
   using Limits = std::numeric_limits<int32_t>;
   const long long number = std::strtoll(std::string(text).c_str(), nullptr, 10);

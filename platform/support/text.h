@@ -48,6 +48,13 @@ constexpr std::string_view first_word(Field field) {
 
 constexpr bool is_blank(Field field) { return trimmed(field).empty(); }
 
+// Removes `prefix` from the front of `text`, if it is there.
+constexpr bool take(std::string_view& text, std::string_view prefix) {
+  if (!text.starts_with(prefix)) return false;
+  text.remove_prefix(prefix.size());
+  return true;
+}
+
 // Stores as much of `text` as fits and fills the rest with blanks. They may overlap.
 void assign_padded(std::span<char> field, std::string_view text);
 
@@ -59,6 +66,10 @@ std::string padded(std::string_view text, size_t width);
 
 std::string upper(std::string_view text);
 std::string lower(std::string_view text);
+
+// `name` with all but letters, digits, '-' and '_' spelt %XX, so that as a file's name it can
+// neither leave its folder nor pass for another.
+std::string percent_encoded(std::string_view name);
 
 constexpr bool equals_ignoring_case(std::string_view a, std::string_view b) {
   return std::ranges::equal(a, b, {}, to_upper, to_upper);

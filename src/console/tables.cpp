@@ -2,6 +2,7 @@
 #include "console/converters.h"
 #include "console/request.h"
 #include "console/selection.h"
+#include "db/keys.h"
 #include "zar/console.h"
 #include "zar/zaropts.h"
 
@@ -9,7 +10,6 @@ namespace zar {
 namespace {
 
 constexpr size_t kLabelType = VL_NCOLS - 1;
-constexpr size_t kSerialLength = 6;
 
 constexpr ConsoleTable kFiles{"File", kFileTable, FL_valdat, FL_cols,
                               "filename,cuserid,cdate desc,ctime desc,fstvol,filseq"};

@@ -5,6 +5,8 @@
 // The conditions by which catalogue rows are found.
 namespace zar {
 
+inline constexpr size_t kSerialLength = 6;
+
 // A volume set; and all the volumes, or all the files, of that set.
 inline std::string by_fstvol(Field fstvol) { return equals("fstvol", fstvol); }
 

@@ -2,6 +2,7 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "db/keys.h"
 #include "links/caller_text.h"
 #include "runtime/program.h"
 #include "support/guarded.h"
@@ -12,7 +13,6 @@
 namespace zar::links {
 namespace {
 
-constexpr size_t kSerialLength = 6;
 constexpr size_t kLongestDataSet = 79;
 constexpr size_t kLongestJob = 8;
 constexpr int32_t kDefaultDays = 30;

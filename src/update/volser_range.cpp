@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "db/keys.h"
 #include "runtime/messages.h"
 #include "support/text.h"
 

@@ -11,8 +11,6 @@
 
 namespace zar::update {
 
-inline constexpr size_t kSerialLength = 6;
-
 // Whether the text, less trailing white space, is made of letters and digits and is not empty.
 bool updte_verify_volser(std::string_view text);
 

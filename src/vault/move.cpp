@@ -57,13 +57,12 @@ class Transfer {
   }
 
  private:
-  // By the set alone: asked for the vault as well, the database may walk that whole vault.
   Status carry_container() {
     std::vector<Slot> slots;
-    ZAR_TRY(read_rows(command_.db(), equals("volset", move_.volset), "id", slots));
-    for (const Slot& slot : slots) {
-      if (slot.vault == move_.from_vault) ZAR_TRY(carry(slot));
-    }
+    const std::string container =
+        all_of({equals("volset", move_.volset), equals("vault", move_.from_vault)});
+    ZAR_TRY(read_rows(command_.db(), container, "id", slots));
+    for (const Slot& slot : slots) ZAR_TRY(carry(slot));
     return ZAR_SUCCESS;
   }
 

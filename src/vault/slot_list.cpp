@@ -18,19 +18,9 @@ int generate(const char* data_path, const char* template_name) {
 
 constexpr ReportForm kListForm{"VAULT", kFields, generate};
 
-// Every other character is spelt %XX, so a name cannot leave the folder or pass for another.
-std::string name_for_file(std::string_view vault) {
-  std::string name;
-  for (const char c : vault) {
-    const bool plain = is_alphanumeric(c) || c == '-' || c == '_';
-    name += plain ? std::string(1, c) : formatted("%%%02X", static_cast<unsigned char>(c));
-  }
-  return name;
-}
-
 std::string file_name(const ListKind& kind, const VaultRow& vault) {
   return std::string(kind.type) +
-         formatted("_%s_%d.pxf", name_for_file(vault.name).c_str(), getpid());
+         formatted("_%s_%d.pxf", percent_encoded(vault.name).c_str(), getpid());
 }
 
 std::string_view media_field(std::string_view name) {

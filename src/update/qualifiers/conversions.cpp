@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "db/code_tables.h"
+#include "db/keys.h"
 #include "qx/media.h"
 #include "runtime/date/time_of_day.h"
 #include "runtime/messages.h"
