@@ -29,7 +29,8 @@ ZAR_API int OPTION_Select(KPDDAT* request);
 
 /* Select the rows that meet all of the request's columns; without columns, every row. Under the
  * verb SELECT a text that holds *, ?, % or _ is a pattern. A name that is not in the table's
- * dictionary, an unknown operator and a wildcard in anything but a text are refused.
+ * dictionary or is always blank there, an unknown operator and a wildcard in anything but a text
+ * are refused.
  *
  * With an `outhandle`, the column names and then each row are written to it as report records
  * (qx/reports.h), it is flushed, and `nrows` tells how many rows there were. Without one, the first
