@@ -6,8 +6,8 @@
 namespace zar {
 
 std::optional<int16_t> code_of_name(CodeTable table, std::string_view name) {
-  for (int16_t code = 0; code < std::ssize(table); ++code) {
-    if (trimmed(table[code]) == trimmed(name)) return code;
+  for (size_t code = 0; code < table.size(); ++code) {
+    if (trimmed(table[code]) == trimmed(name)) return static_cast<int16_t>(code);
   }
   return std::nullopt;
 }

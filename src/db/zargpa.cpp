@@ -96,9 +96,9 @@ Status dispatch(void** handle_pp, feedback& fb, int32_t code, Arguments argument
 }
 
 template <auto Operation>
-Status on_table(void** handle_pp, feedback* fb, zargpa_table table, const auto&... arguments) {
-  if (!fb) return fail_without_feedback();
-  return (RecordService(handle_pp, *fb, table).*Operation)(arguments...);
+int32_t on_table(void** handle_pp, feedback* fb, zargpa_table table, const auto&... arguments) {
+  return static_cast<int32_t>(fb ? (RecordService(handle_pp, *fb, table).*Operation)(arguments...)
+                                 : fail_without_feedback());
 }
 
 std::optional<MessageArgument> argument_at(const void* param, char type) {
@@ -116,12 +116,12 @@ std::optional<MessageArgument> argument_at(const void* param, char type) {
 using namespace zar;
 
 int32_t zargpa(void** handle_pp, feedback* fb, int32_t request, ...) {
-  if (!fb) return fail_without_feedback();
   va_list arguments;
   va_start(arguments, request);
-  const Status status = dispatch(handle_pp, *fb, request, Arguments(arguments));
+  const Status status =
+      fb ? dispatch(handle_pp, *fb, request, Arguments(arguments)) : fail_without_feedback();
   va_end(arguments);
-  return status;
+  return static_cast<int32_t>(status);
 }
 
 int32_t zargpa_add_volset(void** handle_pp, feedback* fb, const VS_local* record) {

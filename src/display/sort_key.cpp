@@ -36,7 +36,7 @@ double zd_conv(std::string_view digits) {
   for (const char digit : digits.substr(0, digits.size() - 1)) {
     value = value * 10 + (static_cast<int8_t>(digit) - '0');
   }
-  const int last = static_cast<int8_t>(digits.back());
+  const auto last = static_cast<int8_t>(digits.back());
   const bool negative = last >= ' ' && last <= ' ' + 9;
   return negative ? -(value * 10 + (last - ' ')) : value * 10 + (last - '0');
 }
