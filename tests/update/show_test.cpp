@@ -72,6 +72,13 @@ TEST_F(Show, AVolumeListsTheFilesThatRunOntoIt) {
   EXPECT_EQ(listed("show volume volser=AB0003", "f\nc\n"), "PAY.B");
 }
 
+TEST_F(Show, AFileIsListedOnlyOnTheVolumesThatItReaches) {
+  site.sql("update zar_file set volcnt = 2 where filseq = 2");
+  EXPECT_EQ(listed("show volume volser=AB0003", "f\nc\n"), "LOG.C");
+  EXPECT_EQ(listed("show volset fstvol=AB0001", "b\n" + std::string(kGoOn)),
+            "AB0001 PAY.A PAY.B AB0002 PAY.B AB0003 LOG.C AB0004 LOG.D AB0005 no Files");
+}
+
 TEST_F(Show, AFileListsItsVolumes) {
   EXPECT_EQ(listed("show file fstvol=AB0001 filseq=2", "v\n"), "PAY.B AB0001 AB0002 AB0003");
   site.sql("update zar_file set volser = 'AB0003' where filseq = 2");

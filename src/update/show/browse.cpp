@@ -24,15 +24,15 @@ Status for_first_volumes(Database db, const std::string& where, int most, Visit 
 struct FileSpan {
   int32_t first = 0;
   int32_t last = -1;
+
+  bool empty() const { return last < first; }
 };
 
-std::string spanning_files(const VL_local& volume) {
-  return all_of({by_fstvol(volume.fstvol), "volcnt > 1"});
-}
-
-// For a volume on which no file begins: the file that runs onto it from an earlier one.
-Status find_continued_file(Database db, const VL_local& volume, FileSpan& span) {
-  const std::string where = spanning_files(volume);
+// The last of the files that `which` allows, begun on an earlier volume of the set, that runs
+// onto this one. A file counts only when the volume lies within its own volumes.
+Status find_continued_file(Database db, const VL_local& volume, std::string_view which,
+                           FileSpan& span) {
+  const std::string where = all_of({by_fstvol(volume.fstvol), "volcnt > 1", which});
   int16_t filseq = 0;
   int16_t volcnt = 0;
   std::string volser;
@@ -52,12 +52,11 @@ Status find_files(Database db, const VL_local& volume, FileSpan& span) {
   ZAR_TRY(db.select_one(
       {"count(filseq),min(filseq),max(filseq)", kFileTable.name, by_volser(volume.volser)},
       {beginning, first, last}));
-  if (beginning == 0) return find_continued_file(db, volume, span);
+  if (beginning == 0) return find_continued_file(db, volume, "", span);
 
-  int32_t continued = 0;
-  ZAR_TRY(db.count(kFileTable.name, all_of({spanning_files(volume), equals("filseq", first - 1)}),
-                   continued));
-  span = {first - continued, last};
+  FileSpan continued;
+  ZAR_TRY(find_continued_file(db, volume, equals("filseq", first - 1), continued));
+  span = {continued.empty() ? first : continued.first, last};
   return ZAR_SUCCESS;
 }
 
