@@ -1,5 +1,6 @@
 #include "update/command.h"
 
+#include <ranges>
 #include <utility>
 
 #include "qx/common.h"
@@ -26,16 +27,17 @@ Status Command::begin() {
   ZAR_TRY(session_.ask_right(fb_, name_, right_));
   const bool by_field = right_ == Right::kByField && verb_ == "UPDATE";
   if (right_ != Right::kGranted && !by_field) return report(ZAR_UPD_NOT_AUTHORISED, {name_});
-  return qualifiers_.collect(verb_);
+  return qualifiers_.collect(fb_, verb_);
 }
 
 Status Command::take(const Table& table, void* record, List<std::string_view> required) {
   FieldValues values;
-  // All three have their say before the first failure ends the command.
+  // All three have their say before a failure ends the command. The last one that failed left
+  // its message in the feedback area, so it is the one returned.
   const Status results[] = {
-      updte_process_qualifiers(session_, qualifiers_, table, required, values), take_days(),
+      updte_process_qualifiers(session_, fb_, qualifiers_, table, required, values), take_days(),
       updte_set_log_flag()};
-  for (const Status result : results) ZAR_TRY(result);
+  for (const Status result : results | std::views::reverse) ZAR_TRY(result);
   updte_set_confirm_flag();
   values.store_in(record);
   return ZAR_SUCCESS;
@@ -44,7 +46,7 @@ Status Command::take(const Table& table, void* record, List<std::string_view> re
 Status Command::take_days() {
   if (qualifiers_["DAYS"].presence == Presence::kAbsent) return ZAR_SUCCESS;
   FieldValues values;
-  ZAR_TRY(updte_process_qualifiers(session_, qualifiers_, kPeriodTable, {}, values));
+  ZAR_TRY(updte_process_qualifiers(session_, fb_, qualifiers_, kPeriodTable, {}, values));
   Period period{};
   values.store_in(&period);
   days_ = period.days;
@@ -59,7 +61,7 @@ Status Command::updte_set_log_flag() {
   }
   const std::string typed = log.values.empty() ? "ALL" : log.values.front();
   const auto word = updte_seek_unique(typed, {"ALL", "FAILED", "SELECTED"});
-  if (!word) return zar::report(ZAR_UPD_LOG_INVALID, {typed});
+  if (!word) return report(ZAR_UPD_LOG_INVALID, {typed});
   log_ = word->front();
   return ZAR_SUCCESS;
 }
@@ -85,8 +87,8 @@ Status Command::take_verify(const Table& table, Verify verify) {
   if (group.presence != Presence::kGiven) return ZAR_SUCCESS;
   if (group.values.empty()) return report(ZAR_UPD_VERIFY_NO_VALUE);
   Entities fields;
-  ZAR_TRY(fields.collect(verb_, "VERIFY"));
-  return updte_process_qualifiers(session_, fields, table, {}, verification_.emplace());
+  ZAR_TRY(fields.collect(fb_, verb_, "VERIFY"));
+  return updte_process_qualifiers(session_, fb_, fields, table, {}, verification_.emplace());
 }
 
 Status Command::take_replace(const Table& table) {
@@ -94,9 +96,9 @@ Status Command::take_replace(const Table& table) {
   if (group.presence == Presence::kAbsent) return ZAR_SUCCESS;
   if (group.values.empty()) return report(ZAR_UPD_REPLACE_NO_VALUE, {""});
   Entities fields;
-  ZAR_TRY(fields.collect(verb_, "REPLACE"));
+  ZAR_TRY(fields.collect(fb_, verb_, "REPLACE"));
   if (right_ == Right::kByField) ZAR_TRY(updte_security_check(table, fields));
-  return updte_process_qualifiers(session_, fields, table, {}, replacement_);
+  return updte_process_qualifiers(session_, fb_, fields, table, {}, replacement_);
 }
 
 Status Command::updte_security_check(const Table& table, const Entities& replaced) const {

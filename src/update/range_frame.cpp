@@ -83,7 +83,7 @@ Status take_ranges(Command& command, RangeForm form, std::vector<volser_range>& 
   const Entity volser = command.qualifiers().extract("VOLSER");
   if (volser.presence == Presence::kAbsent) return command.report(ZAR_UPD_VOLSER_MISSING, {""});
   if (volser.values.empty()) return command.report(ZAR_UPD_VOLSER_LIST_EMPTY, {""});
-  return updte_set_volser_list(volser.values, form, ranges);
+  return updte_set_volser_list(command.fb(), volser.values, form, ranges);
 }
 
 std::string within(std::string_view column, const volser_range& range) {

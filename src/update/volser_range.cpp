@@ -36,62 +36,64 @@ bool overlap(const volser_range& a, const volser_range& b) {
 
 int32_t largest_number(int digits) { return leading_number(std::string(digits, '9')); }
 
-Status check_length(std::string_view serial) {
+Status check_length(feedback& fb, std::string_view serial) {
   if (serial.size() == kSerialLength) return ZAR_SUCCESS;
-  return report(ZAR_UPD_VOLSER_LENGTH, {"", serial});
+  return report(fb, ZAR_UPD_VOLSER_LENGTH, {"", serial});
 }
 
-Status check_characters(std::string_view serial) {
-  return updte_verify_volser(serial) ? ZAR_SUCCESS : report(ZAR_UPD_VOLSER_INVALID, {"", serial});
+Status check_characters(feedback& fb, std::string_view serial) {
+  return updte_verify_volser(serial) ? ZAR_SUCCESS
+                                     : report(fb, ZAR_UPD_VOLSER_INVALID, {"", serial});
 }
 
-Status parse_single(std::string_view serial, volser_range& range) {
-  ZAR_TRY(check_length(serial));
-  ZAR_TRY(check_characters(serial));
+Status parse_single(feedback& fb, std::string_view serial, volser_range& range) {
+  ZAR_TRY(check_length(fb, serial));
+  ZAR_TRY(check_characters(fb, serial));
   range = updte_single_volser(serial);
   return ZAR_SUCCESS;
 }
 
-Status updte_volser_range(std::string_view value, size_t colon, volser_range& range) {
+Status updte_volser_range(feedback& fb, std::string_view value, size_t colon, volser_range& range) {
   const std::string_view from = value.substr(0, colon);
   const std::string_view to = value.substr(colon + 1);
-  ZAR_TRY(check_length(from));
-  if (to.empty()) return report(ZAR_UPD_RANGE_WITHOUT_LAST);
-  ZAR_TRY(check_length(to));
-  ZAR_TRY(check_characters(from));
-  ZAR_TRY(check_characters(to));
+  ZAR_TRY(check_length(fb, from));
+  if (to.empty()) return report(fb, ZAR_UPD_RANGE_WITHOUT_LAST);
+  ZAR_TRY(check_length(fb, to));
+  ZAR_TRY(check_characters(fb, from));
+  ZAR_TRY(check_characters(fb, to));
 
   range = updte_single_volser(from);
   const volser_range last = updte_single_volser(to);
   range.count = last.first_number - range.first_number + 1;
   if (same_series(range, last) && range.count > 0) return ZAR_SUCCESS;
-  return report(ZAR_UPD_RANGE_INVALID, {value});
+  return report(fb, ZAR_UPD_RANGE_INVALID, {value});
 }
 
-Status updte_volser_range_cnt(std::string_view value, size_t colon, volser_range& range) {
+Status updte_volser_range_cnt(feedback& fb, std::string_view value, size_t colon,
+                              volser_range& range) {
   const std::string_view count = value.substr(colon + 1);
-  ZAR_TRY(parse_single(value.substr(0, colon), range));
-  if (count.empty()) return report(ZAR_UPD_COUNT_MISSING, {value});
-  if (!std::ranges::all_of(count, is_digit)) return report(ZAR_UPD_COUNT_NOT_NUMERIC, {count});
+  ZAR_TRY(parse_single(fb, value.substr(0, colon), range));
+  if (count.empty()) return report(fb, ZAR_UPD_COUNT_MISSING, {value});
+  if (!std::ranges::all_of(count, is_digit)) return report(fb, ZAR_UPD_COUNT_NOT_NUMERIC, {count});
 
   range.count = leading_number(count);
   const bool fits = range.count > 0 && range.count <= kLargestCount &&
                     range.last_number() <= largest_number(range.digits);
-  return fits ? ZAR_SUCCESS : report(ZAR_UPD_COUNT_OUT_OF_RANGE, {count});
+  return fits ? ZAR_SUCCESS : report(fb, ZAR_UPD_COUNT_OUT_OF_RANGE, {count});
 }
 
-Status parse_range(std::string_view value, RangeForm form, volser_range& range) {
+Status parse_range(feedback& fb, std::string_view value, RangeForm form, volser_range& range) {
   const size_t colon = value.find(':');
-  if (colon == std::string_view::npos) return parse_single(value, range);
-  if (colon == 0) return report(ZAR_UPD_RANGE_WITHOUT_FIRST);
-  return form == RangeForm::kCount ? updte_volser_range_cnt(value, colon, range)
-                                   : updte_volser_range(value, colon, range);
+  if (colon == std::string_view::npos) return parse_single(fb, value, range);
+  if (colon == 0) return report(fb, ZAR_UPD_RANGE_WITHOUT_FIRST);
+  return form == RangeForm::kCount ? updte_volser_range_cnt(fb, value, colon, range)
+                                   : updte_volser_range(fb, value, colon, range);
 }
 
-Status updte_chk_volser_ranges(std::span<const volser_range> ranges) {
+Status updte_chk_volser_ranges(feedback& fb, std::span<const volser_range> ranges) {
   for (size_t a = 0; a < ranges.size(); ++a) {
     for (size_t b = a + 1; b < ranges.size(); ++b) {
-      if (overlap(ranges[a], ranges[b])) return report(ZAR_UPD_RANGES_OVERLAP);
+      if (overlap(ranges[a], ranges[b])) return report(fb, ZAR_UPD_RANGES_OVERLAP);
     }
   }
   return ZAR_SUCCESS;
@@ -114,10 +116,11 @@ std::optional<int32_t> volser_range::number_of(std::string_view serial) const {
   return overlap(*this, single) ? std::optional(single.first_number) : std::nullopt;
 }
 
-Status updte_set_volser_list(std::span<const std::string> values, RangeForm form,
+Status updte_set_volser_list(feedback& fb, std::span<const std::string> values, RangeForm form,
                              std::vector<volser_range>& ranges) {
-  for (const std::string& value : values) ZAR_TRY(parse_range(value, form, ranges.emplace_back()));
-  return updte_chk_volser_ranges(ranges);
+  for (const std::string& value : values)
+    ZAR_TRY(parse_range(fb, value, form, ranges.emplace_back()));
+  return updte_chk_volser_ranges(fb, ranges);
 }
 
 }  // namespace zar::update

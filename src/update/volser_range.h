@@ -34,8 +34,9 @@ struct volser_range {
 // What follows the colon: AB0001:10 or AB0001:AB0010.
 enum class RangeForm { kCount, kLastSerial };
 
-// One range for each value. Reports the first value that it refuses, and ranges that overlap.
-Status updte_set_volser_list(std::span<const std::string> values, RangeForm form,
+// One range for each value. Reports into `fb` the first value that it refuses, and ranges that
+// overlap.
+Status updte_set_volser_list(feedback& fb, std::span<const std::string> values, RangeForm form,
                              std::vector<volser_range>& ranges);
 
 }  // namespace zar::update

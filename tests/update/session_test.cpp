@@ -38,6 +38,34 @@ TEST_F(Session, EachCommandLeavesItsStatusAndItsMessage) {
   EXPECT_EQ(process("EXIT"), ZAR_SUCCESS);
 }
 
+// A host reads how a command ended from the feedback area alone.
+TEST_F(Session, ARefusedCommandLeavesItsOwnStatusAndText) {
+  const std::tuple<std::string, uint32_t, std::string> refusals[] = {
+      {"ADD VOLUME VOLSER=AB0002 MEDIA=PAPER", ZAR_UPD_MEDIA_INVALID,
+       text(ZAR_UPD_MEDIA_INVALID, {"", "PAPER"})},
+      {"ERASE VOLUME VOLSER=AB0001 VERIFY=(MEDIA=PAPER)", ZAR_UPD_MEDIA_INVALID,
+       text(ZAR_UPD_MEDIA_INVALID, {"VERIFY.", "PAPER"})},
+      {"CHECKOUT VOLUME VOLSER=AB0001", ZAR_UPD_LOCATION_MISSING,
+       text(ZAR_UPD_LOCATION_MISSING, {""})},
+      {"CREATE VOLUME VOLSER=AB0003:0 MEDIA=CART", ZAR_UPD_COUNT_OUT_OF_RANGE,
+       text(ZAR_UPD_COUNT_OUT_OF_RANGE, {"0"})},
+      {"EXTEND VOLSET FSTVOL=AB01 DAYS=99999", ZAR_UPD_DAYS_TOO_LARGE,
+       text(ZAR_UPD_DAYS_TOO_LARGE, {"99999"})},
+      {"ADD VOLUME VOLSER=AB0002 MEDIA=9TR VENDOR=" + std::string(133, 'X'), ZAR_UPD_VALUE_TOO_LONG,
+       text(ZAR_UPD_VALUE_TOO_LONG)},
+  };
+  ASSERT_EQ(open(), ZAR_SUCCESS);
+  ASSERT_EQ(process("CREATE VOLUME VOLSER=AB0001 MEDIA=CART"), ZAR_SUCCESS);
+  for (const auto& [command, code, message] : refusals) {
+    const uint32_t status = process(command.c_str());
+    EXPECT_NE(status, ZAR_SUCCESS) << command;
+    EXPECT_EQ(fb.rc, status) << command;
+    EXPECT_EQ(fb.fdbk, code) << command;
+    EXPECT_EQ(std::string_view(fb.msg, sizeof fb.msg).substr(0, message.size()), message)
+        << command;
+  }
+}
+
 TEST_F(Session, AnEarlierInterruptIsForgotten) {
   ASSERT_EQ(open(), ZAR_SUCCESS);
   updte_set_ctrlc_state();

@@ -21,8 +21,8 @@ struct Entity {
 class Entities {
  public:
   // `group` is "VERIFY", "REPLACE", or empty for the command's own qualifiers, which are never
-  // taken from inside a group. A value that is too long is reported on standard error.
-  Status collect(std::string_view verb, std::string_view group = "");
+  // taken from inside a group. A value that is too long is reported into `fb`.
+  Status collect(feedback& fb, std::string_view verb, std::string_view group = "");
 
   const Entity& operator[](std::string_view name) const;
 
@@ -33,7 +33,7 @@ class Entities {
   std::string_view prefix() const { return prefix_; }
 
  private:
-  Status collect_one(const std::string& owner, std::string_view name);
+  Status collect_one(feedback& fb, const std::string& owner, std::string_view name);
 
   std::string prefix_;
   std::map<std::string_view, Entity> typed_;

@@ -59,8 +59,8 @@ std::optional<std::string> process_prot_mask(std::string_view text) {
 
 class Converter {
  public:
-  Converter(Session& session, const TypedValue& typed, FieldValues& values)
-      : session_(session), typed_(typed), row_(typed.qualifier), values_(values) {}
+  Converter(Session& session, feedback& fb, const TypedValue& typed, FieldValues& values)
+      : session_(session), fb_(fb), typed_(typed), row_(typed.qualifier), values_(values) {}
 
   Status run() {
     using enum Conversion;
@@ -88,7 +88,7 @@ class Converter {
   }
 
  private:
-  Status refuse(MessageCode code) const { return report(code, {typed_.prefix, typed_.text}); }
+  Status refuse(MessageCode code) const { return report(fb_, code, {typed_.prefix, typed_.text}); }
 
   Status accept(std::string_view text) {
     values_.set_text(typed_.column(), text);
@@ -103,12 +103,13 @@ class Converter {
 
   Status number() {
     const bool narrow = typed_.column().kind == ColumnKind::kInt16;
-    feedback fb{};
+    feedback converted{};
     int32_t value = 0;
-    zarstoi(&fb, std::string(typed_.text).c_str(), ZARSTOI_INT32, &value);
-    if (fb.fdbk == ZAR_STOI_NOT_A_DIGIT) return refuse(row_.invalid);
-    if (fb.fdbk != ZAR_STOI_CONVERTED || (narrow && value > std::numeric_limits<int16_t>::max())) {
-      return row_.conversion == Conversion::kDays ? report(row_.other, {typed_.text})
+    zarstoi(&converted, std::string(typed_.text).c_str(), ZARSTOI_INT32, &value);
+    if (converted.fdbk == ZAR_STOI_NOT_A_DIGIT) return refuse(row_.invalid);
+    if (converted.fdbk != ZAR_STOI_CONVERTED ||
+        (narrow && value > std::numeric_limits<int16_t>::max())) {
+      return row_.conversion == Conversion::kDays ? report(fb_, row_.other, {typed_.text})
                                                   : refuse(row_.other);
     }
     if (row_.conversion == Conversion::kAuditCode && value > kLargestAuditCode) {
@@ -185,6 +186,7 @@ class Converter {
   }
 
   Session& session_;
+  feedback& fb_;
   const TypedValue& typed_;
   const Qualifier& row_;
   FieldValues& values_;
@@ -192,8 +194,8 @@ class Converter {
 
 }  // namespace
 
-Status convert(Session& session, const TypedValue& typed, FieldValues& values) {
-  return Converter(session, typed, values).run();
+Status convert(Session& session, feedback& fb, const TypedValue& typed, FieldValues& values) {
+  return Converter(session, fb, typed, values).run();
 }
 
 }  // namespace zar::update

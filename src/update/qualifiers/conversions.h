@@ -18,7 +18,7 @@ struct TypedValue {
   const Column& column() const { return table[qualifier.column]; }
 };
 
-// Checks the value and puts it into `values`, or says on standard error why not.
-Status convert(Session& session, const TypedValue& typed, FieldValues& values);
+// Checks the value and puts it into `values`, or says into `fb` and on standard error why not.
+Status convert(Session& session, feedback& fb, const TypedValue& typed, FieldValues& values);
 
 }  // namespace zar::update
