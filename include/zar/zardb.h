@@ -40,7 +40,8 @@ enum zardb_request {
    * what was not committed. */
   _ZAMDB_CLOSE = 25,
   /* Mode: "N" nothing, "Y" show statements, "D" show them and do not run them, "C" trace calls,
-   * "B" both show and trace. */
+   * "B" both show and trace. Without a file to write to, the mode becomes "N", but "D" stays and
+   * runs nothing. */
   _ZAMDB_DISPSQL = 100
 };
 

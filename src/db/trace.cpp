@@ -37,7 +37,9 @@ void Trace::set_mode(char mode) {
 
   const bool needs_file = calls_ || display_ != Display::kNone;
   if (!needs_file || file_ || open_file()) return;
-  set_mode('N');
+  // A run that asked only to see its statements must not change anything for want of a file.
+  if (display_ != Display::kOnly) set_mode('N');
+  calls_ = false;
   std::fputs(
       "ZARDB: PLEASE point the QX_ZARDBDSQL logical to the desired output file, so that the "
       "trace information may be written.\n",

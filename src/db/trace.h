@@ -14,7 +14,8 @@ class Trace {
   // Everything is traced from the start when the environment names a file that opens.
   Trace();
 
-  // One of the mode letters of _ZAMDB_DISPSQL.
+  // One of the mode letters of _ZAMDB_DISPSQL. Without a file the mode falls back to 'N', but
+  // for 'D', which stays and displays nothing.
   void set_mode(char mode);
 
   bool traces_calls() const { return calls_; }

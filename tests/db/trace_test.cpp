@@ -63,12 +63,18 @@ TEST_F(SqlTrace, AWalkInDisplayOnlyModeEnds) {
   EXPECT_EQ(db.for_each_row({.from = kFree}, {}, [] { return ZAR_FATAL; }), ZAR_SUCCESS);
 }
 
-TEST_F(SqlTrace, WithoutAFileTheModeStaysOff) {
-  const Terminal terminal;
-  EXPECT_EQ(zardb(handle, &fb, _ZAMDB_DISPSQL, "D"), ZAR_SUCCESS);
-  EXPECT_THAT(terminal.err(), HasSubstr("PLEASE point the QX_ZARDBDSQL logical"));
-  EXPECT_EQ(db.transact([&] { return insert_slot(1); }), ZAR_SUCCESS);
-  EXPECT_THAT(stored_slots(), ElementsAre("1"));
+// Without a file the statements run, unless the mode said to display them only.
+TEST_F(SqlTrace, WithoutAFileTheModeStaysOffButDisplayOnlyStays) {
+  const std::tuple<const char*, int32_t, std::vector<std::string>> cases[] = {
+      {"Y", 1, {"1"}}, {"B", 2, {"1", "2"}}, {"D", 3, {"1", "2"}}};
+  for (const auto& [mode, slot, stored] : cases) {
+    const Terminal terminal;
+    EXPECT_EQ(zardb(handle, &fb, _ZAMDB_DISPSQL, mode), ZAR_SUCCESS);
+    EXPECT_THAT(terminal.err(), HasSubstr("PLEASE point the QX_ZARDBDSQL logical")) << mode;
+    EXPECT_EQ(db.transact([&] { return insert_slot(slot); }), ZAR_SUCCESS) << mode;
+    zardb(handle, &fb, _ZAMDB_DISPSQL, "N");
+    EXPECT_EQ(stored_slots(), stored) << mode;
+  }
 }
 
 }  // namespace

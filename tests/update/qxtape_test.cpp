@@ -63,6 +63,14 @@ TEST_F(Qxtape, MaintSetsTheDateFormatAndTheTrace) {
   EXPECT_THAT(qxtape("maint datefmt=xyz exit"), Ends(2, shown(ZAR_UPD_DATES_NOT_OPEN)));
 }
 
+TEST_F(Qxtape, DisplayOnlyChangesNothingWithoutATraceFile) {
+  EXPECT_THAT(qxtape("maint dsql=d create volume volser=AB0001 media=cart"),
+              Ends(0, HasSubstr("PLEASE point the QX_ZARDBDSQL logical")));
+  EXPECT_EQ(rows("select volser from zar_vol"), "");
+  given("maint dsql=y create volume volser=AB0001 media=cart");
+  EXPECT_EQ(rows("select volser from zar_vol"), "AB0001");
+}
+
 TEST_F(Qxtape, APathKeepsItsCase) {
   given("add volume volser=ab0001 file17=/Pay/Roll media=cart");
   EXPECT_EQ(rows("select volser, file17 from zar_vol"), "AB0001|/Pay/Roll");
