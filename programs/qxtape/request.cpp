@@ -1,6 +1,8 @@
 #include "request.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 #include "support/command_text.h"
 #include "support/text.h"
@@ -28,11 +30,35 @@ std::string value(const char* name) {
   return buffer;
 }
 
-// A login name keeps the case it was typed in, since the rules file tells cases apart.
+std::string_view without_quotes(std::string_view text) {
+  const bool quoted = text.size() >= 2 && text.front() == '"' && text.back() == '"';
+  return quoted ? text.substr(1, text.size() - 2) : text;
+}
+
+// The words of a typed line, which blanks outside double quotes end.
+std::vector<std::string_view> typed_words(std::string_view typed) {
+  std::vector<std::string_view> words;
+  while (!typed.empty()) {
+    const size_t end = std::min(find_unquoted(typed, ' '), typed.size());
+    if (end != 0) words.push_back(typed.substr(0, end));
+    typed.remove_prefix(std::min(end + 1, typed.size()));
+  }
+  return words;
+}
+
+// A login name keeps the case it was typed in, since the rules file tells cases apart. It is taken
+// from the first word that gives PROFILE, or an abbreviation of it, the value that was parsed.
 std::string profile_in(std::string_view typed) {
-  const std::string name = value("PROFILE");
-  const size_t at = upper(typed).find('=' + name);
-  return at == std::string::npos ? name : std::string(typed.substr(at + 1, name.size()));
+  const std::string parsed(without_quotes(value("PROFILE")));
+  if (parsed.empty()) return parsed;
+  for (const std::string_view word : typed_words(typed)) {
+    const size_t equals = find_unquoted(word, '=');
+    if (equals == 0 || equals == std::string_view::npos) continue;
+    if (!std::string_view("PROFILE").starts_with(upper(word.substr(0, equals)))) continue;
+    const std::string_view given = without_quotes(word.substr(equals + 1));
+    if (upper(given) == parsed) return std::string(given);
+  }
+  return parsed;
 }
 
 Request maint_request(std::string_view typed) {

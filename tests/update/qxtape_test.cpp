@@ -86,6 +86,19 @@ TEST_F(Qxtape, RightsAreTheLoginUsers) {
   EXPECT_EQ(qxtape("maint profile=clerk " + erase).status, geteuid() == 0 ? 0 : 2);
 }
 
+TEST_F(Qxtape, AProfileKeepsTheCaseOfItsOwnValue) {
+  const std::string login(text_of(qx_set_user()));
+  site.write("tape/data/access.rules", "permit " + login + " QX-TAPE-VOLUME *\n");
+  given("create volume volser=AB0001 media=cart");
+  const std::string show = " show volume volser=AB0001 detail";
+  for (const std::string& maint :
+       {"maint profile=" + login, "maint test=" + upper(login) + "X profile=" + login,
+        "maint profile=\"" + login + '"', "maint prof=" + login}) {
+    EXPECT_THAT(qxtape(maint + show), Ends(0, "")) << maint;
+  }
+  EXPECT_NE(qxtape("maint profile=" + upper(login) + show).status, 0);
+}
+
 TEST_F(Qxtape, WhatItDoesNotCarryOut) {
   EXPECT_THAT(qxtape("shutdown server"),
               Ends(2, "qxtape: this program does not carry out SHUTDOWN.\n"));
