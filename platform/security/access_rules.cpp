@@ -16,10 +16,16 @@
 namespace zar {
 namespace {
 
+constexpr const char* kRulesFile = "tape/data/access.rules";
+
 // A link that leads nowhere is a rules file that cannot be read, not the want of one.
 bool is_absent(const std::string& path) {
   struct stat about {};
   return lstat(path.c_str(), &about) != 0 && errno == ENOENT;
+}
+
+std::string unknown_root() {
+  return formatted("%s is not set, and this library lies in no installation", kRootVariable);
 }
 
 bool matches(const std::string& pattern, Field name) {
@@ -29,8 +35,10 @@ bool matches(const std::string& pattern, Field name) {
 }  // namespace
 
 AccessRules AccessRules::load() {
-  const auto path = installation_path("tape/data/access.rules");
-  if (!path || is_absent(*path)) return AccessRules(GKP_INACTIVE);
+  const auto path = installation_path(kRulesFile);
+  // Where no root is known, there is no telling whether the site keeps rules.
+  if (!path) return failure(kRulesFile, unknown_root());
+  if (is_absent(*path)) return AccessRules(GKP_INACTIVE);
   const auto text = read_file(*path);
   return text ? parse(*path, *text) : failure(*path, std::strerror(errno));
 }
