@@ -4,7 +4,8 @@
  *
  * Each of the three is an fnmatch pattern; blank lines and lines that begin with # say nothing.
  * Without the file there is no checking. With it, what no line permits is refused. A file that
- * cannot be read, or has any other line, is a failure, whose reason goes to the message log.
+ * cannot be read, or has any other line, is a failure, whose reason goes to the message log; so is
+ * the want of an installation root, since then there is no telling whether the site keeps rules.
  */
 #ifndef QX_SECURITY_H
 #define QX_SECURITY_H
