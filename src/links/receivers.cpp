@@ -98,9 +98,10 @@ Status first(gwbkq_request& request, feedback& fb) {
     return fb.rc;
   }
 
+  // Node names are told apart without regard to case, as the communications layer does.
   const std::string pattern = node_pattern(request);
   std::erase_if(entries, [&](const orv_entry& entry) {
-    return fnmatch(pattern.c_str(), std::string(node_of(entry.id)).c_str(), 0) != 0;
+    return fnmatch(pattern.c_str(), std::string(node_of(entry.id)).c_str(), FNM_CASEFOLD) != 0;
   });
   if (entries.empty()) return fail(fb, ZAR_ERROR, ZAR_NODES_NONE_FOUND);
   open_listing(request, std::move(entries));

@@ -63,7 +63,11 @@ class Receivers : public ::testing::Test {
 };
 
 TEST_F(Receivers, ListsThoseThatMatch) {
-  for (const char* node : {"", "*", qx_nodename()}) {
+  const std::string node_name = qx_nodename();
+  const std::string other_case =
+      upper(node_name) == node_name ? lower(node_name) : upper(node_name);
+  for (const std::string& node :
+       {std::string(), std::string("*"), node_name, other_case, other_case.substr(0, 1) + '*'}) {
     EXPECT_THAT(list("ZARSERV_*", node), ElementsAre("ZARSERV_A", "ZARSERV_B", "ZARSERV_C"));
     EXPECT_THAT(list("ZARCLIE_A", node), ElementsAre("ZARCLIE_A"));
     EXPECT_STREQ(request_.node, qx_nodename());
