@@ -41,8 +41,11 @@ bool is_allowed(const Request& request) {
       {request.user(), request.object(), request.verb(), access_for(request.verb())});
   if (verdict.granted()) return true;
   const bool failed = verdict.kind == security::Verdict::Kind::kFacilityFailed;
-  std::fprintf(stderr, "%s\n",
-               failed ? "Access Denied, Security System Failure!" : verdict.message.c_str());
+  // The facility's text may bring its own line end; a refusal is one line.
+  std::string_view text =
+      failed ? std::string_view("Access Denied, Security System Failure!") : verdict.message;
+  while (text.ends_with('\n')) text.remove_suffix(1);
+  std::fprintf(stderr, "%.*s\n", static_cast<int>(text.size()), text.data());
   return false;
 }
 

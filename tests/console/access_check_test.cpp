@@ -47,7 +47,7 @@ TEST_F(AccessCheck, TheRulesDecideByUserObjectAndVerb) {
   EXPECT_EQ(check("CHECKIN", "VOLUME"), 0);
   EXPECT_EQ(terminal.err(), "");
   EXPECT_EQ(check("CHECKIN", "VOLUME", "bob"), 1);
-  EXPECT_THAT(terminal.err(), testing::HasSubstr("bob"));
+  EXPECT_EQ(terminal.err(), "Access denied: user bob has no right to CHECKIN in QX-TAPE-VOLUME\n");
   EXPECT_EQ(check("CHECKIN", "VOLSET"), 1);
   EXPECT_EQ(check("UPDATE", "VOLUME"), 1);
 }
