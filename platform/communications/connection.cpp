@@ -74,8 +74,8 @@ orv_fdbk Connection::cancel() {
   return {};
 }
 
-void Connection::take_packet() {
-  if (!receive_) return;
+bool Connection::take_packet() {
+  if (!receive_) return false;
 
   // Not straight into the caller's buffer, where a stranger's packet would leave its remains.
   std::vector<char> packet(receive_->buffer.size());
@@ -84,15 +84,26 @@ void Connection::take_packet() {
                                     MSG_DONTWAIT | MSG_TRUNC, from.get(), &from.size);
   if (received < 0) {
     if (errno != EAGAIN) complete(system_failure());
-    return;
+    return false;
   }
   const std::string sender = from.receiver();
-  if (sender.empty() || !matches(receive_->peer, sender)) return;
+  if (sender.empty() || !matches(receive_->peer, sender)) return true;
 
   const auto length = static_cast<uint32_t>(received);
-  if (length > packet.size()) return complete(failure(ORV_PACKET_TOO_LONG, length));
-  std::copy_n(packet.begin(), length, receive_->buffer.begin());
-  complete({.length = length});
+  if (length > packet.size()) {
+    complete(failure(ORV_PACKET_TOO_LONG, length));
+  } else {
+    std::copy_n(packet.begin(), length, receive_->buffer.begin());
+    complete({.length = length});
+  }
+  return true;
+}
+
+// A reply that the peer sent before it went is still in the socket, behind any strangers'.
+void Connection::end_if_peer_gone() {
+  if (!awaits_peer() || !directory_.is_dead(name_of(receive_->peer))) return;
+  while (take_packet()) continue;
+  complete(failure(ORV_NO_RECEIVER));
 }
 
 void Connection::complete(const orv_fdbk& outcome) {

@@ -23,6 +23,9 @@ struct Receive {
   std::span<char> buffer;
   orv_fdbk* fb;
   orv_rqb* done;
+  // The reply of a conversation, from the one peer that was just sent the request; it fails when
+  // that peer goes away first.
+  bool of_conversation = false;
 };
 
 // One open receiver of this process. Its calls answer with the caller's feedback block.
@@ -42,8 +45,16 @@ class Connection {
   // The socket on which a posted receive waits; -1, which poll passes over, when there is none.
   int awaited_socket() const { return receive_ ? socket_.get() : -1; }
 
+  // Whether the posted receive waits on a peer that may go away without a word.
+  bool awaits_peer() const { return receive_ && receive_->of_conversation; }
+
   // Takes the next packet, if one has come, and with it completes the posted receive if it can.
-  void take_packet();
+  // False when none had come.
+  bool take_packet();
+
+  // Completes a conversation whose peer has gone with a failure, once the packets that came before
+  // are taken.
+  void end_if_peer_gone();
 
   // Completes the posted receive, if there is one.
   void complete(const orv_fdbk& outcome);

@@ -76,7 +76,11 @@ void OrvConv(orv_fdbk* fb, const orv_id* own, const orv_id* peer, const void* pa
   *fb = on_connection(*own, [&](Connection& connection) {
     if (action == ORV_CANCEL_CONVERSATION) return connection.cancel();
     return converse(connection, {static_cast<const char*>(packet), length},
-                    {*peer, {static_cast<char*>(buffer), size}, fb, done});
+                    {.peer = *peer,
+                     .buffer = {static_cast<char*>(buffer), size},
+                     .fb = fb,
+                     .done = done,
+                     .of_conversation = true});
   });
 }
 

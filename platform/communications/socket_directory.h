@@ -37,11 +37,13 @@ class SocketDirectory {
   // The live receivers, in order.
   std::optional<std::vector<std::string>> receivers() const;
 
+  // Whether `name` has no receiver: its socket is gone, or so is the process that had it.
+  bool is_dead(std::string_view name) const;
+
  private:
   explicit SocketDirectory(Descriptor directory) : directory_(std::move(directory)) {}
 
   std::string path() const;
-  bool is_dead(std::string_view name) const;
 
   Descriptor directory_;
 };

@@ -11,6 +11,10 @@
 namespace zar::orv {
 namespace {
 
+// Only how soon a conversation learns that its peer has gone; a live peer is waited for as long
+// as it takes.
+constexpr timespec kPeerLookInterval = {.tv_sec = 1};
+
 // Holds every signal back while it lives.
 class HeldSignals {
  public:
@@ -35,13 +39,18 @@ bool any_completed(orv_rqb* const* blocks) {
   return false;
 }
 
-// False, with the reason in errno, when something other than a packet ended the sleep.
+// False, with the reason in errno, when something other than a packet or a look at the peers
+// ended the sleep.
 bool sleep_until_packet(const sigset_t& mask) {
   std::vector<pollfd> sockets;
+  bool peers_to_watch = false;
   for (const Connection& connection : connections()) {
     sockets.push_back({.fd = connection.awaited_socket(), .events = POLLIN});
+    peers_to_watch = peers_to_watch || connection.awaits_peer();
   }
-  return ppoll(sockets.data(), sockets.size(), nullptr, &mask) >= 0;
+  // A peer that goes away says nothing, so now and then the sleep ends to look for it.
+  return ppoll(sockets.data(), sockets.size(), peers_to_watch ? &kPeerLookInterval : nullptr,
+               &mask) >= 0;
 }
 
 void fail_receives(int error) {
@@ -59,7 +68,10 @@ void wait_for(orv_rqb* const* blocks) {
       if (errno != EINTR) fail_receives(errno);
       return;
     }
-    for (Connection& connection : connections()) connection.take_packet();
+    for (Connection& connection : connections()) {
+      connection.take_packet();
+      connection.end_if_peer_gone();
+    }
   }
 }
 

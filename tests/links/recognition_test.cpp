@@ -7,6 +7,7 @@
 #include "qx/communications.h"
 #include "support/text.h"
 #include "tests/links/peer.h"
+#include "tests/support/process.h"
 #include "tests/support/site.h"
 #include "tests/support/wrap.h"
 #include "zar/avr.h"
@@ -53,6 +54,12 @@ class Recognition : public ::testing::Test {
     EXPECT_EQ(recognise(), nullptr);
     EXPECT_EQ(fb_.rc, status);
     EXPECT_EQ(fb_.fdbk, code) << terminated(fb_.msg);
+  }
+
+  // A wait that lasts too long is interrupted, as an operator would, and the call says so.
+  const char* recognise_in_time() {
+    const Deadline deadline([](int) { raise(SIGINT); });
+    return recognise();
   }
 
   Site site_;
@@ -135,6 +142,36 @@ TEST_F(Recognition, ASignalEndsTheWaitForASilentClient) {
   });
   expect_failure(ZAR_AVR_INTERRUPTED);
   EXPECT_EQ(cancelled_conversations, 1);
+}
+
+TEST_F(Recognition, AClientThatGoesWithoutAnsweringEndsTheWait) {
+  const Peer::Answer leavings[] = {
+      // Its process ends, and leaves its socket behind.
+      [](const std::string&) -> std::optional<std::string> { _exit(0); },
+      // It ends its connection, and lives on.
+      [&](const std::string&) -> std::optional<std::string> {
+        orv_id own{};
+        orv_fdbk fb{};
+        assign_terminated(own.name, client_);
+        OrvTerm(&fb, &own, ORV_AT_ONCE, 0, 0, 0, 0);
+        return std::nullopt;
+      },
+  };
+  for (const auto& leaving : leavings) {
+    const Peer departing(client_, leaving);
+    EXPECT_EQ(recognise_in_time(), nullptr);
+    EXPECT_EQ(fb_.rc, ZAR_AVR_LINK_FAILED);
+    EXPECT_EQ(fb_.fdbk, ZAR_COMM_NO_RECEIVER) << terminated(fb_.msg);
+    EXPECT_THAT(terminated(fb_.msg), HasSubstr(client_));
+  }
+}
+
+TEST_F(Recognition, WaitsForALiveClientThatAnswersLate) {
+  const Peer client(client_, [](std::string packet) {
+    sleep(3);
+    return answer(0, "Found", &packet[329]);
+  });
+  EXPECT_STREQ(recognise_in_time(), "AB0001") << fb_.msg;
 }
 
 TEST_F(Recognition, ASignalBeforeTheWaitIsNotLost) {

@@ -13,6 +13,11 @@
 #include "tests/support/terminal.h"
 
 namespace zar::test {
+namespace {
+
+constexpr unsigned kLongestWait = 10;
+
+}  // namespace
 
 Process::Process(const std::function<int()>& body) {
   std::fflush(nullptr);
@@ -66,6 +71,18 @@ bool eventually(const std::function<bool()>& condition) {
     std::this_thread::sleep_for(2ms);
   }
   return true;
+}
+
+Deadline::Deadline(void (*expire)(int)) {
+  struct sigaction handler {};
+  handler.sa_handler = expire;
+  sigaction(SIGALRM, &handler, &callers_);
+  alarm(kLongestWait);
+}
+
+Deadline::~Deadline() {
+  alarm(0);
+  sigaction(SIGALRM, &callers_, nullptr);
 }
 
 }  // namespace zar::test

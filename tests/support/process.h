@@ -1,5 +1,6 @@
 #pragma once
 
+#include <signal.h>
 #include <sys/types.h>
 
 #include <functional>
@@ -40,5 +41,17 @@ int execute(std::vector<std::string> command);
 
 // Waits until `condition` holds; false when it has not after some seconds.
 bool eventually(const std::function<bool()>& condition);
+
+// A wait that outlives this by some seconds gets SIGALRM, handled by `expire`, so that a test of a
+// wait that never ends fails instead of hanging. By default the signal only ends the sleep.
+class Deadline {
+ public:
+  explicit Deadline(void (*expire)(int) = [](int) {});
+  Deadline(const Deadline&) = delete;
+  ~Deadline();
+
+ private:
+  struct sigaction callers_ {};
+};
 
 }  // namespace zar::test

@@ -100,7 +100,9 @@ QX_API void OrvCancel(orv_fdbk* fb, const orv_id* own, const orv_id* peer, int m
                       int reserved2, int action, int reserved3, int reserved4, int reserved5);
 
 /* With ORV_POST_CONVERSATION and ORV_START: OrvRecv and OrvSend in one; when it fails nothing
- * stays posted. With ORV_AT_ONCE, no block and ORV_CANCEL_CONVERSATION: gives the reply up. */
+ * stays posted. The reply fails with ORV_NO_RECEIVER if the peer goes away before it answers:
+ * its process ends or its connection does. With ORV_AT_ONCE, no block and ORV_CANCEL_CONVERSATION:
+ * gives the reply up. */
 QX_API void OrvConv(orv_fdbk* fb, const orv_id* own, const orv_id* peer, const void* packet,
                     uint32_t length, void* buffer, uint32_t size, int mode, orv_rqb* done,
                     int reserved1, int action, int reserved2, int reserved3, int reserved4);
