@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "support/text.h"
@@ -191,6 +193,18 @@ TEST_F(Cycle, AMoveThatIsRefusedTakesNoPlaceThatAStepKeeps) {
   EXPECT_THAT(site_.message_log(),
               AllOf(HasSubstr("disk I/O error"), HasSubstr("A1 was left out")));
   expect_consistent();
+}
+
+TEST_F(Cycle, LeavesADataFileOfAnEarlierProcessAlone) {
+  add({.name = "A"});
+  add_step(1, 2);
+  add_descriptor();
+  const std::string stale = formatted("tape/vault_repts/vaultS%d.pxf", getpid());
+  site_.write(stale, "stale\r\n");
+
+  cycle();
+  EXPECT_EQ(site_.read(stale), "stale\r\n");
+  EXPECT_THAT(printed("vaultS"), ContainsRegex("A1 +PAY.DAT"));
 }
 
 TEST_F(Cycle, PlansEvenWhenNoReportCanBeWrittenButNotWithoutARunStatus) {
