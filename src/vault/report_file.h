@@ -20,7 +20,10 @@ struct ReportForm {
 // destroying it removes it, so that no part of a list is taken for the whole.
 class ReportFile {
  public:
-  ReportFile(const ReportForm& form, const std::string& file_name);
+  // The file is NAME.pxf, printed as NAME.txt. When either is there already, from an earlier report
+  // or from a process that had the same id, the file is the first later edition of which neither
+  // is: NAME.2.pxf, printed as NAME.2.txt, and so on.
+  ReportFile(const ReportForm& form, const std::string& name);
   ReportFile(const ReportFile&) = delete;
   ~ReportFile();
 

@@ -87,16 +87,17 @@ bool plan(Command& command, const Slot& slot, const Step& step) {
   return planned;
 }
 
-// Each step takes containers from the front until it meets one that it does not keep.
+// Each step takes containers from the front until it meets one that it does not keep. One whose
+// move was refused stays where it is, and leaves its place in the step to the next.
 void rotate_group(Command& command, Containers group, std::span<const Step> steps,
                   SelectionReport& report) {
   const Date day = today();
   auto next = group.begin();
   for (const Step& step : steps) {
-    for (int32_t kept = 0; next != group.end() && keeps(step, *next, kept, day); ++kept, ++next) {
-      if (plan(command, next->slot, step) && next->slot.vault == kHome) {
-        report.add(trimmed(next->slot.volset), next->filename);
-      }
+    for (int32_t kept = 0; next != group.end() && keeps(step, *next, kept, day); ++next) {
+      if (!plan(command, next->slot, step)) continue;
+      ++kept;
+      if (next->slot.vault == kHome) report.add(trimmed(next->slot.volset), next->filename);
     }
   }
   for (; next != group.end(); ++next) plan(command, next->slot, kHomeStep);

@@ -17,7 +17,7 @@ std::string_view name_field(std::string_view name) {
 }  // namespace
 
 SelectionReport::SelectionReport(const Criteria& criteria)
-    : criteria_(criteria), file_(kSelectionForm, formatted("vaultS%d.pxf", getpid())) {}
+    : criteria_(criteria), file_(kSelectionForm, formatted("vaultS%d", getpid())) {}
 
 void SelectionReport::add(std::string_view volset, std::string_view filename) {
   empty_ = false;

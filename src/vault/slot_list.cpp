@@ -20,7 +20,7 @@ constexpr ReportForm kListForm{"VAULT", kFields, generate};
 
 std::string file_name(const ListKind& kind, const VaultRow& vault) {
   return std::string(kind.type) +
-         formatted("_%s_%d.pxf", percent_encoded(vault.name).c_str(), getpid());
+         formatted("_%s_%d", percent_encoded(vault.name).c_str(), getpid());
 }
 
 std::string_view media_field(std::string_view name) {

@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "support/text.h"
@@ -172,6 +174,37 @@ TEST_F(Cycle, NoFailedStatementLeadsToAWrongMove) {
     if (calls < failing) break;
     EXPECT_THAT(site_.message_log(), HasSubstr("disk I/O error"));
   }
+}
+
+// A1 stays at home, and the place in NEAR that it would have had goes to C1.
+TEST_F(Cycle, AMoveThatIsRefusedTakesNoPlaceThatAStepKeeps) {
+  for (const char* name : {"A", "B", "C"}) add({.name = name});
+  add_step(1, 2, "keepcount = 2");
+  add_step(2, 3);
+  add_descriptor();
+  const WrappedClient client([](const ClientCall& call) {
+    const bool refused = call.statement.starts_with("INSERT INTO qx_zar.zar_move") &&
+                         call.statement.find("'A1 ") != std::string_view::npos;
+    return refused ? call.refuse() : call.forward();
+  });
+
+  EXPECT_EQ(cycle(), 0);
+  EXPECT_THAT(moves(), ElementsAre("B1 1>2 1 M", "C1 1>2 1 M"));
+  EXPECT_THAT(site_.message_log(),
+              AllOf(HasSubstr("disk I/O error"), HasSubstr("A1 was left out")));
+  expect_consistent();
+}
+
+TEST_F(Cycle, LeavesADataFileOfAnEarlierProcessAlone) {
+  add({.name = "A"});
+  add_step(1, 2);
+  add_descriptor();
+  const std::string stale = formatted("tape/vault_repts/vaultS%d.pxf", getpid());
+  site_.write(stale, "stale\r\n");
+
+  cycle();
+  EXPECT_EQ(site_.read(stale), "stale\r\n");
+  EXPECT_THAT(printed("vaultS"), ContainsRegex("A1 +PAY.DAT"));
 }
 
 TEST_F(Cycle, PlansEvenWhenNoReportCanBeWrittenButNotWithoutARunStatus) {

@@ -34,10 +34,16 @@ class List : public VaultTest {
     commit();
   }
 
+  // A list's file: NAME_PID and the suffix, or for a later edition NAME_PID.EDITION and the suffix.
+  static std::string list_file(const std::string& name, const char* suffix, int edition = 1) {
+    std::string file = formatted("tape/vault_repts/%s_%d", name.c_str(), getpid());
+    if (edition > 1) file += formatted(".%d", edition);
+    return file + suffix;
+  }
+
   // The records of a data file, without their line ends.
-  Texts records(const std::string& name) const {
-    std::istringstream file(
-        site_.read(formatted("tape/vault_repts/%s_%d.pxf", name.c_str(), getpid())));
+  Texts records(const std::string& name, int edition = 1) const {
+    std::istringstream file(site_.read(list_file(name, ".pxf", edition)));
     Texts lines;
     for (std::string line; std::getline(file, line);)
       lines.push_back(line.substr(0, line.find('\r')));
@@ -109,6 +115,30 @@ TEST_F(List, AVaultNameNeitherLeavesTheFolderNorSharesAFile) {
   list({"RECEIVING=Y"});
   EXPECT_THAT(records("RECEIVING_%2F%2E%2E%2FX"), Contains(HasSubstr(",A1,")));
   EXPECT_THAT(records("RECEIVING_%252F%252E%252E%252FX"), Contains(HasSubstr(",B1,")));
+}
+
+TEST_F(List, EachListKeepsItsOwnDataFileBesideItsTextAndReplacesNone) {
+  const Texts inventory = {"INVENTORY=Y", "ID=NEAR"};
+  list(inventory);
+  sql("UPDATE zar_slot SET id = 7 WHERE volser = 'A2'");
+  list(inventory);
+  // Left by a process that had the same id: a data file, and a text without its data file.
+  site_.write(list_file("INVENTORY_NEAR", ".pxf", 3), "stale\r\n");
+  site_.write(list_file("INVENTORY_NEAR", ".txt", 4), "stale\n");
+  sql("UPDATE zar_slot SET id = 8 WHERE volser = 'A2'");
+  list(inventory);
+
+  for (const auto& [edition, slot] : {std::pair{1, "000002"}, {2, "000007"}, {5, "000008"}}) {
+    SCOPED_TRACE(edition);
+    EXPECT_THAT(records("INVENTORY_NEAR", edition),
+                Contains(HasSubstr(formatted(",%s,A2,", slot))));
+    EXPECT_THAT(site_.read(list_file("INVENTORY_NEAR", ".txt", edition)),
+                ContainsRegex(formatted("%s +A2", slot)));
+  }
+  EXPECT_EQ(site_.read(list_file("INVENTORY_NEAR", ".pxf", 3)), "stale\r\n");
+  EXPECT_EQ(site_.read(list_file("INVENTORY_NEAR", ".txt", 4)), "stale\n");
+  EXPECT_FALSE(std::filesystem::exists(site_.path(list_file("INVENTORY_NEAR", ".txt", 3))));
+  EXPECT_FALSE(std::filesystem::exists(site_.path(list_file("INVENTORY_NEAR", ".pxf", 4))));
 }
 
 TEST_F(List, MovesThatWereNotPrintedAreNotMarked) {
