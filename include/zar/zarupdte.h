@@ -43,11 +43,11 @@ ZAR_API uint32_t updte_close(void** handle_pp, feedback* fb);
 /* Runs one command of at most 1023 characters, its keywords in upper case. With NULL or an empty
  * text it reads commands until EXIT, the end of the input, or a fatal or severe status.
  *
- * Returns the last command's status, which is the one to test: after a success the feedback area
- * holds the informational count message, and a refused qualifier is reported on standard error
- * only. A single object that is declined or fails VERIFY gives ZAR_INFO, and one that is missing
- * ZAR_WARNING. A command on ranges gives ZAR_FATAL when it rejected any serial, though it has
- * changed the others. */
+ * Returns the last command's status, and the feedback area holds the same status with the message
+ * that ended the command: its counts, or why it was refused. A command that was not understood
+ * returns ZARUPDTE_NO_COMMAND, with ZAR_UPD_COMMAND_NOT_PARSED in the area. A single object that is
+ * declined or fails VERIFY gives ZAR_INFO, and one that is missing ZAR_WARNING. A command on ranges
+ * gives ZAR_FATAL when it rejected any serial, though it has changed the others. */
 ZAR_API uint32_t updte_process(void** handle_pp, feedback* fb, const char* command);
 
 /* The interrupt flag, 0 or 1. Once set, it rolls back the object at hand and ends the running

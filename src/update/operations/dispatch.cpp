@@ -68,6 +68,9 @@ Status dispatch(Session& session, feedback& fb, CommandName name) {
   Command command(session, fb, std::move(name));
   const Status status = run(command);
   if (!ok(status) && holds_unshown_failure(fb)) updte_display_message(fb);
+  // A host learns from the feedback area alone how the command ended. The counts that end it are
+  // informational, but the command may have failed some objects.
+  fb.rc = status;
   return status;
 }
 
