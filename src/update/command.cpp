@@ -1,6 +1,5 @@
 #include "update/command.h"
 
-#include <ranges>
 #include <utility>
 
 #include "qx/common.h"
@@ -37,7 +36,11 @@ Status Command::take(const Table& table, void* record, List<std::string_view> re
   const Status results[] = {
       updte_process_qualifiers(session_, fb_, qualifiers_, table, required, values), take_days(),
       updte_set_log_flag()};
-  for (const Status result : results | std::views::reverse) ZAR_TRY(result);
+  Status last_failure = ZAR_SUCCESS;
+  for (const Status result : results) {
+    if (!ok(result)) last_failure = result;
+  }
+  ZAR_TRY(last_failure);
   updte_set_confirm_flag();
   values.store_in(record);
   return ZAR_SUCCESS;
