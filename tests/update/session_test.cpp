@@ -34,7 +34,9 @@ TEST_F(Session, EachCommandLeavesItsStatusAndItsMessage) {
   for (const auto& [command, status, code] : steps) {
     EXPECT_EQ(process(command), status) << command;
     EXPECT_EQ(fb.fdbk, code) << command;
-    if (status != ZARUPDTE_NO_COMMAND) EXPECT_EQ(fb.rc, status) << command;
+    if (status != ZARUPDTE_NO_COMMAND) {
+      EXPECT_EQ(fb.rc, status) << command;
+    }
   }
   EXPECT_EQ(process("EXIT"), ZAR_SUCCESS);
 }
