@@ -202,7 +202,7 @@ TEST_F(Cycle, LeavesADataFileOfAnEarlierProcessAlone) {
   const std::string stale = formatted("tape/vault_repts/vaultS%d.pxf", getpid());
   site_.write(stale, "stale\r\n");
 
-  cycle();
+  EXPECT_EQ(cycle(), 0);
   EXPECT_EQ(site_.read(stale), "stale\r\n");
   EXPECT_THAT(printed("vaultS"), ContainsRegex("A1 +PAY.DAT"));
 }
