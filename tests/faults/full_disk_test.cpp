@@ -29,10 +29,6 @@ constexpr std::string_view kOptionAfter = "QX_ZAR_LAB Y\n";
 
 class FullDisk : public Qxtape {
  protected:
-  void SetUp() override {
-    ASSERT_EQ(disk_.failure(), "") << "a filesystem of its own takes the superuser";
-  }
-
   bool change_option() const {
     const uint32_t attributes = ZAR_LNM_CASE_BLIND;
     const str_dsc table = {9, 1, 1, "LNM_TABLE"};
@@ -46,8 +42,6 @@ class FullDisk : public Qxtape {
   Serials in_catalogue(const std::string& column, const std::string& table) const {
     return site.sql("SELECT " + column + " FROM " + table + " ORDER BY 1");
   }
-
-  SmallDisk disk_{site.path("tape/data"), kDiskSize};
 };
 
 Serials performed(const std::string& told) {
@@ -67,34 +61,36 @@ Serials the_range() {
 }
 
 TEST_F(FullDisk, TheOperatorReadsWhyAndFinishesTheWorkOnceThereIsRoom) {
-  const std::string create = formatted("CREATE VOLUME VOLSER=AB0001:%d MEDIA=CART", kSerials);
-  given("MAINT EXIT");
-  const std::string options = site.read(kOptions);
-  ASSERT_THAT(options, HasSubstr(std::string(kOptionBefore)));
+  on_small_disk(site.path("tape/data"), kDiskSize, [&](const SmallDisk& disk) {
+    const std::string create = formatted("CREATE VOLUME VOLSER=AB0001:%d MEDIA=CART", kSerials);
+    given("MAINT EXIT");
+    const std::string options = site.read(kOptions);
+    ASSERT_THAT(options, HasSubstr(std::string(kOptionBefore)));
 
-  disk_.fill(kRoom);
-  const Outcome full = qxtape(create);
-  disk_.fill();
-  EXPECT_FALSE(change_option());
-  EXPECT_EQ(site.read(kOptions), options);
-  disk_.empty();
+    disk.fill(kRoom);
+    const Outcome full = qxtape(create);
+    disk.fill();
+    EXPECT_FALSE(change_option());
+    EXPECT_EQ(site.read(kOptions), options);
+    disk.empty();
 
-  EXPECT_THAT(full, Ends(2, HasSubstr("database or disk is full")));
-  const Serials made = performed(full.err);
-  EXPECT_THAT(made.size(), AllOf(Gt(0u), Lt(size_t{kSerials})));
-  EXPECT_EQ(in_catalogue("volser", "zar_vol"), made);
-  EXPECT_EQ(in_catalogue("fstvol", "zar_volset"), made);
-  EXPECT_THAT(site.sql("PRAGMA integrity_check"), ElementsAre("ok"));
+    EXPECT_THAT(full, Ends(2, HasSubstr("database or disk is full")));
+    const Serials made = performed(full.err);
+    EXPECT_THAT(made.size(), AllOf(Gt(0u), Lt(size_t{kSerials})));
+    EXPECT_EQ(in_catalogue("volser", "zar_vol"), made);
+    EXPECT_EQ(in_catalogue("fstvol", "zar_volset"), made);
+    EXPECT_THAT(site.sql("PRAGMA integrity_check"), ElementsAre("ok"));
 
-  const int64_t there = static_cast<int64_t>(made.size());
-  EXPECT_THAT(qxtape(create),
-              Ends(2, HasSubstr(shown(ZAR_UPD_CREATE_TOTALS, {kSerials - there, there}))));
-  EXPECT_EQ(in_catalogue("volser", "zar_vol"), the_range());
-  EXPECT_EQ(in_catalogue("fstvol", "zar_volset"), the_range());
-  EXPECT_TRUE(change_option());
-  std::string changed = options;
-  changed.erase(changed.find(kOptionBefore), kOptionBefore.size());
-  EXPECT_EQ(site.read(kOptions), changed.append(kOptionAfter));
+    const int64_t there = static_cast<int64_t>(made.size());
+    EXPECT_THAT(qxtape(create),
+                Ends(2, HasSubstr(shown(ZAR_UPD_CREATE_TOTALS, {kSerials - there, there}))));
+    EXPECT_EQ(in_catalogue("volser", "zar_vol"), the_range());
+    EXPECT_EQ(in_catalogue("fstvol", "zar_volset"), the_range());
+    EXPECT_TRUE(change_option());
+    std::string changed = options;
+    changed.erase(changed.find(kOptionBefore), kOptionBefore.size());
+    EXPECT_EQ(site.read(kOptions), changed.append(kOptionAfter));
+  });
 }
 
 }  // namespace

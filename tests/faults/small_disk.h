@@ -1,23 +1,15 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
-
-#include "support/descriptor.h"
 
 namespace zar::test {
 
-// A filesystem of `bytes` on `directory`, holding what the directory held, in a mount
-// namespace that this process enters and leaves again at the end. The programs it runs meanwhile
-// see the filesystem; no other process does. Mounting takes the superuser.
+// A filesystem of a fixed size on a directory, that can be filled up.
 class SmallDisk {
  public:
-  SmallDisk(const std::string& directory, size_t bytes);
-  SmallDisk(const SmallDisk&) = delete;
-  ~SmallDisk();
-
-  // Why there is no such filesystem; empty when there is.
-  const std::string& failure() const { return failure_; }
+  explicit SmallDisk(const std::string& directory) : filler_(directory + "/filler") {}
 
   // Grows a filler file until only `room` bytes are left free.
   void fill(size_t room = 0) const;
@@ -26,14 +18,16 @@ class SmallDisk {
   void empty() const;
 
  private:
-  void mount(size_t bytes);
-
-  std::string directory_;
   std::string filler_;
-  Descriptor namespace_before_;
-  Descriptor directory_before_;
-  bool entered_ = false;
-  std::string failure_;
 };
+
+// Runs `body` in a child process in which `directory` is a filesystem of `bytes` of its own,
+// holding a copy of what the directory held. The programs that the child runs see it too; no
+// other process does, and it goes with the child. The child has a mount namespace of its own, and
+// a user namespace as well where it takes one to mount: for a user other than the superuser, or
+// in a container. Where neither can be had, the test is skipped with the step that failed and the
+// system's error; under CI (CI=true) it fails instead, so that CI never passes without the case.
+void on_small_disk(const std::string& directory, size_t bytes,
+                   const std::function<void(const SmallDisk&)>& body);
 
 }  // namespace zar::test
