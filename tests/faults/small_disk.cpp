@@ -70,6 +70,13 @@ std::string mount_small_disk(const std::string& directory, size_t bytes, Descrip
   return "";
 }
 
+void copy_onto(const std::string& directory, const Descriptor& hidden) {
+  std::error_code error;
+  fs::copy(formatted("/proc/self/fd/%d", hidden.get()), directory, fs::copy_options::recursive,
+           error);
+  ASSERT_FALSE(error) << "copying onto the small disk: " << error.message();
+}
+
 dev_t device_of(const std::string& directory) {
   struct stat status {};
   EXPECT_EQ(stat(directory.c_str(), &status), 0) << directory << ": " << std::strerror(errno);
@@ -87,15 +94,12 @@ void on_small_disk(const std::string& directory, size_t bytes,
                    const std::function<void(const SmallDisk&)>& body) {
   const dev_t device = device_of(directory);
   Descriptor hidden;
-  const std::string unready = in_child([&] { return mount_small_disk(directory, bytes, hidden); },
-                                       [&] {
-                                         std::error_code error;
-                                         fs::copy(formatted("/proc/self/fd/%d", hidden.get()),
-                                                  directory, fs::copy_options::recursive, error);
-                                         ASSERT_FALSE(error)
-                                             << "copying onto the small disk: " << error.message();
-                                         body(SmallDisk(directory));
-                                       });
+  const auto prepare = [&] { return mount_small_disk(directory, bytes, hidden); };
+  const auto run = [&] {
+    copy_onto(directory, hidden);
+    if (!testing::Test::HasFatalFailure()) body(SmallDisk(directory));
+  };
+  const std::string unready = in_child(prepare, run);
   EXPECT_EQ(device_of(directory), device) << "the small disk shows outside its namespace";
   if (unready.empty()) return;
   if (under_ci()) FAIL() << "no filesystem of its own, which CI must have: " << unready;
